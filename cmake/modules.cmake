@@ -1,0 +1,16 @@
+# A module is a static library of every .cpp under one or more source folders.
+# New files are picked up without editing the build.
+function(pomberly_module name dirs)
+  set(sources "")
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC pomberly_options ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE pomberly_options ${ARGN})
+  endif()
+endfunction()

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+
+namespace engine {
+
+// The wall clock. The game reads every "now" through Clock::Current(), so tests
+// can set the date and the time zone.
+class Clock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    virtual ~Clock() = default;
+
+    // UTC now, with sub-second precision.
+    virtual TimePoint UtcNow() const = 0;
+    // Offset of the local time zone from UTC at the given instant.
+    virtual std::chrono::seconds LocalOffsetAt(TimePoint instant) const = 0;
+
+    // The clock in use; the system clock unless a test installed another.
+    static const Clock& Current();
+    // Installs a clock (not owned); nullptr restores the system clock.
+    static void Install(const Clock* clock);
+};
+
+// The machine's clock and its time zone (honours TZ).
+class SystemClock final : public Clock {
+public:
+    TimePoint UtcNow() const override;
+    std::chrono::seconds LocalOffsetAt(TimePoint instant) const override;
+};
+
+// A clock that stands still until told otherwise; for tests and scripted runs.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(TimePoint now = TimePoint{}, std::chrono::seconds offset = std::chrono::seconds{0})
+        : now_(now), offset_(offset) {}
+
+    TimePoint UtcNow() const override { return now_; }
+    std::chrono::seconds LocalOffsetAt(TimePoint) const override { return offset_; }
+
+    void SetUtcNow(TimePoint now) { now_ = now; }
+    void SetUnixSeconds(long long seconds) { now_ = TimePoint{std::chrono::seconds{seconds}}; }
+    void Advance(std::chrono::system_clock::duration by) { now_ += by; }
+    void SetLocalOffset(std::chrono::seconds offset) { offset_ = offset; }
+
+private:
+    TimePoint now_;
+    std::chrono::seconds offset_;
+};
+
+}  // namespace engine
