@@ -10,5 +10,18 @@ else()
   set(POMBERLY_DEV_VALUE false)
 endif()
 
+# Support reset codes. The universal code resets any player; per-player codes
+# are (level x multiplier x progress id) mod modulus and run from 1 to the bound.
+# Set them at configure time so released builds need not share the defaults.
+set(POMBERLY_RESET_UNIVERSAL_CODE "472058830" CACHE STRING "Support code that resets any player to a fresh start")
+set(POMBERLY_RESET_CODE_MULTIPLIER "48271" CACHE STRING "Multiplier of the per-player support reset code")
+set(POMBERLY_RESET_CODE_MODULUS "999999937" CACHE STRING "Modulus of the per-player support reset code (below 2^31)")
+set(POMBERLY_RESET_CODE_BOUND "999999936" CACHE STRING "Largest valid per-player support reset code (below the modulus)")
+
+# The attribution service's developer key and app id. Kept out of the source:
+# empty unless the build sets them.
+set(POMBERLY_ATTRIBUTION_DEV_KEY "" CACHE STRING "Developer key of the attribution service")
+set(POMBERLY_ATTRIBUTION_APP_ID "" CACHE STRING "App id the attribution service knows the game by")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in
   ${POMBERLY_GENERATED_DIR}/build_settings.h @ONLY)

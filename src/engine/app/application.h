@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/app/input_script.h"
+#include "engine/backend/backend.h"
+#include "engine/render/render_system.h"
+
+namespace engine {
+
+// Owns the backend and runs the frame loop. Each frame: the machine's events
+// (pause, resume, quit, resize, pointer) and the replayed ones go in, Input
+// takes them, the frame runner runs one frame, and the sorted draw list goes
+// to the backend. A backend in real time is paced to the target frame rate
+// with measured frame times; any other steps as fast as it can by
+// 1 / target frame rate.
+class Application {
+  public:
+    explicit Application(std::unique_ptr<Backend> backend);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application running, or null.
+    static Application* Current();
+
+    // Runs until Quit or, when given, until that many frames ran; then tells
+    // every component the application quits.
+    void Run(std::optional<long long> frames = std::nullopt);
+    // One frame with the given step (tests; Run measures or fixes it).
+    void StepFrame(float deltaSeconds);
+    // Ends Run after the current frame.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    void SetInputScript(InputScript script) { inputScript_ = std::move(script); }
+    // Frames this application has run; the next frame's number for replays.
+    long long framesRun() const { return framesRun_; }
+    Backend& backend() { return *backend_; }
+
+    // The rate of fixed steps: Time::targetFrameRate when set, else 60.
+    static int FixedStepRate();
+
+  private:
+    void RunFrame(float deltaSeconds);
+    void HandleEvents();
+    void Pause(bool paused);
+    void WaitWhilePaused();
+
+    std::unique_ptr<Backend> backend_;
+    RenderSystem renderSystem_;
+    std::optional<InputScript> inputScript_;
+    long long framesRun_ = 0;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine

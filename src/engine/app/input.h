@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/backend/pointer_event.h"
+#include "engine/core/vector.h"
+
+namespace engine {
+
+// The primary pointer (first mouse button or first finger) as the game sees
+// it each frame. Events arrive through Queue and take effect at the start of
+// the next frame; a frame shows at most one press or one release, so a click
+// that goes down and up between two frames is still held for one frame.
+class Input {
+  public:
+    // Went down this frame.
+    static bool GetPointerDown();
+    // Is held this frame, including the frame it went down.
+    static bool GetPointer();
+    // Was released this frame.
+    static bool GetPointerUp();
+    // Screen pixels (origin bottom left, y up), z = 0; the last position known.
+    static Vec3 pointerPosition();
+
+    // The one way in, for the window and for replays.
+    static void Queue(const PointerEvent& event);
+    // Starts a frame: applies the queued events up to the next press or release
+    // after the first. The screen height turns window rows into y-up pixels.
+    static void BeginFrame(int screenHeight);
+
+    // Nothing held, nothing queued, position (0, 0).
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/result.h"
+
+namespace engine {
+
+// What the command line asked for.
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<long long> frames;  // stop after this many frames
+    std::optional<int> fps;           // the display refresh rate the game sees
+    std::optional<std::filesystem::path> dataDir;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> input;
+    std::optional<std::string> scene;
+    // Development builds only; the game's debug mode reads it.
+    bool debug = false;
+
+    // Arguments without the program name. --debug is refused unless
+    // developmentBuild. The failure message names the argument at fault.
+    static Result<LaunchOptions> Parse(const std::vector<std::string_view>& arguments, bool developmentBuild);
+    static std::string Help(bool developmentBuild);
+
+    // The options of this run; the defaults until the application sets them.
+    static const LaunchOptions& Current();
+    static void SetCurrent(const LaunchOptions& options);
+    static void ResetCurrent();
+};
+
+}  // namespace engine

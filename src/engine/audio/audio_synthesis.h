@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_recipe.h"
+
+namespace engine {
+
+// Mono samples in [-1, 1], duration x sampleRate of them (rounded).
+// The same recipe always gives the same samples.
+std::vector<float> SynthesizeRecipe(const AudioRecipe& recipe, int sampleRate);
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/backend/pointer_event.h"
+
+namespace engine {
+
+class DrawList;
+
+// What the machine tells the application between two frames.
+struct SystemEvent {
+    enum class Kind {
+        Quit,     // the window was closed or the system asks the game to end
+        Pause,    // the game went to the background (window hidden or minimised)
+        Resume,   // it came back
+        Resized,  // the screen has a new size: width x height
+        Pointer,  // the primary pointer changed: pointer
+    };
+
+    Kind kind = Kind::Quit;
+    int width = 0;
+    int height = 0;
+    PointerEvent pointer;
+};
+
+// The one seam to the machine: a window with input, or nothing at all.
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    // The events since the last call, oldest first.
+    virtual std::vector<SystemEvent> PollEvents() = 0;
+    // Draws a sorted list and shows it.
+    virtual void Present(const DrawList& list) = 0;
+
+    // The screen in pixels.
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    // Whole hertz of the display, 0 when it does not say.
+    virtual int RefreshRate() const = 0;
+    // True when frames are paced by the wall clock (a visible window); false
+    // when the application steps frames as fast as it can at a fixed rate.
+    virtual bool RunsInRealTime() const = 0;
+
+    // Writes the last presented frame as a PNG; false (logged) when the
+    // backend draws nothing or the file cannot be written.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace engine

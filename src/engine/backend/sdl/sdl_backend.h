@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backend/backend.h"
+#include "engine/backend/sdl/sdl_canvas.h"
+
+namespace engine {
+
+// A window drawn with SDL, or, offscreen, a window that no display shows,
+// drawn by the software renderer; offscreen frames can be saved as PNG with
+// no display server running.
+class SdlBackend final : public Backend {
+  public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        bool offscreen = false;
+        std::string title = "Pomberly";
+    };
+
+    // None (logged) when SDL cannot make the window or its renderer.
+    static std::unique_ptr<SdlBackend> Create(const Options& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    std::vector<SystemEvent> PollEvents() override;
+    void Present(const DrawList& list) override;
+
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+    int RefreshRate() const override;
+    bool RunsInRealTime() const override { return !offscreen_; }
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+
+  private:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool offscreen);
+    void OnWindowEvent(const SDL_WindowEvent& event, std::vector<SystemEvent>& events);
+    void OnFingerEvent(const SDL_TouchFingerEvent& event, std::vector<SystemEvent>& events);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool offscreen_;
+    std::unique_ptr<sdl::SdlCanvas> canvas_;
+    bool paused_ = false;
+    // The finger that acts as the primary pointer while it is down.
+    std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// SpriteLibrary is declared with the renderer but reads SVG sizes with
+// SDL_image, so its body lives with the rest of the SDL code.
+#include "engine/render/sprite_library.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/io/file_names.h"
+#include "engine/io/file_system.h"
+#include "engine/io/resources.h"
+
+namespace engine {
+namespace {
+
+struct LoadedSprite {
+    SpriteInfo info;
+    std::string source;
+};
+
+std::map<std::string, LoadedSprite, std::less<>>& Loaded() {
+    static std::map<std::string, LoadedSprite, std::less<>> loaded;
+    return loaded;
+}
+
+LoadedSprite Missing(std::string_view name, std::string_view why) {
+    Log::Warning(fmt::format("Sprite \"{}\" {}; drawn as a placeholder", name, why));
+    return {{std::string(name), SpriteLibrary::kPlaceholderPixels, SpriteLibrary::kPlaceholderPixels, true},
+            {}};
+}
+
+LoadedSprite Load(std::string_view name) {
+    if (!io_detail::IsRelativePlainPath(name)) return Missing(name, "is not a sprite name");
+    const std::filesystem::path file = SpriteLibrary::Folder() / (std::string(name) + ".svg");
+    Result<std::string> text = io_detail::ReadWholeFile(file);
+    if (!text.ok()) return Missing(name, text.missing() ? "is missing" : "cannot be read: " + text.error());
+
+    SDL_RWops* stream = SDL_RWFromConstMem(text.value().data(), static_cast<int>(text.value().size()));
+    SDL_Surface* surface = stream != nullptr ? IMG_LoadSVG_RW(stream) : nullptr;
+    if (stream != nullptr) SDL_RWclose(stream);
+    if (surface == nullptr) return Missing(name, fmt::format("is not a readable SVG ({})", IMG_GetError()));
+    SpriteInfo info{std::string(name), static_cast<float>(surface->w), static_cast<float>(surface->h), false};
+    SDL_FreeSurface(surface);
+    return {std::move(info), std::move(text).value()};
+}
+
+const LoadedSprite& Find(std::string_view name) {
+    auto& loaded = Loaded();
+    if (auto found = loaded.find(name); found != loaded.end()) return found->second;
+    return loaded.emplace(std::string(name), Load(name)).first->second;
+}
+
+}  // namespace
+
+Vec2 SpriteInfo::sizeInUnits() const {
+    return {pixelWidth / SpriteLibrary::kPixelsPerUnit, pixelHeight / SpriteLibrary::kPixelsPerUnit};
+}
+
+const SpriteInfo& SpriteLibrary::Get(std::string_view name) {
+    return Find(name).info;
+}
+
+const std::string& SpriteLibrary::Source(std::string_view name) {
+    return Find(name).source;
+}
+
+std::filesystem::path SpriteLibrary::Folder() {
+    return Resources::AssetsFolder() / "sprites";
+}
+
+void SpriteLibrary::Reset() {
+    Loaded().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/result.h"
+
+namespace engine::io_detail {
+
+// The user's home folder: $HOME, else the password database's entry.
+std::filesystem::path HomeFolder();
+
+// The value of an environment variable when it holds an absolute path.
+std::filesystem::path AbsolutePathFromEnvironment(const char* variable);
+
+// Missing when the file or a folder on its path does not exist, Io otherwise.
+Result<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Temporary file beside the target, written, fsynced, renamed over the target,
+// then the folder fsynced. The temporary is removed on any failure, and stale
+// temporaries of the same target left by dead processes are removed first.
+// The folder must exist.
+WriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view text);
+
+WriteResult AppendToFile(const std::filesystem::path& target, std::string_view text);
+
+// rename(2) and an fsync of the folders involved.
+WriteResult RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+WriteResult RemoveFile(const std::filesystem::path& target);
+
+WriteResult CreateFolders(const std::filesystem::path& folder);
+
+enum class EntryKind { File, Folder };
+// Sorted entry names of one kind (symlinks followed); empty when unreadable.
+std::vector<std::string> ListEntries(const std::filesystem::path& folder, EntryKind kind);
+
+}  // namespace engine::io_detail

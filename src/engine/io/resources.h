@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Text assets by name. "levels/catalogue" is looked up as
+// assets/levels/catalogue, then with ".json", then with ".txt". Names are
+// relative paths of plain components; absolute paths, "..", hidden names and
+// backslashes are rejected and logged.
+class Resources {
+  public:
+    static std::optional<std::string> LoadText(std::string_view name);
+
+    // The assets folder: the build's, unless overridden (tests).
+    static std::filesystem::path AssetsFolder();
+    static void SetAssetsFolder(const std::filesystem::path& folder);
+    static void ResetAssetsFolder();
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+// The world map's manager, a component of the persistent root object. Only
+// the two queries the progress store makes exist so far; the map scene itself
+// comes with the map.
+class MapManager : public engine::Component {
+  public:
+    static MapManager* instance;
+
+    // Levels in each world template, in world order. Filled from the world
+    // templates when the map is built; empty until then.
+    std::vector<int> worldLevelCounts;
+
+    // Levels of every world that ships with the game, published or not.
+    int GetTotalNumLevelsInBinary() const;
+
+    // Called with the stored and the new server time before the new one is
+    // stored; decides whether a welcome-back gift becomes due.
+    virtual void CheckIfWelcomeBackGiftShouldBeGranted(int oldRetrievedServerUnixTimestamp,
+                                                       int newRetrievedServerUnixTimestamp);
+
+    // Start-of-run state: no map manager.
+    static void ResetRunState();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+};

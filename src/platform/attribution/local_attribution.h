@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/attribution/attribution.h"
+
+namespace platform {
+
+// The attribution client of this machine. Once started, each event is one
+// JSON line appended to "attribution.jsonl" in the data folder:
+//   {"event":"af_level_achieved","timestampMillis":...,"anonymized":false,"values":{"af_level":"12",...}}
+// Events sent before the start are dropped, as the client is not running yet.
+class LocalAttribution final : public Attribution {
+  public:
+    static constexpr const char* kEventsFile = "attribution.jsonl";
+
+    void SetIsDebug(bool enabled) override { debug_ = enabled; }
+    void InitSdk(std::string_view devKey, std::string_view appId) override;
+    void StartSdk() override;
+    void SendEvent(std::string_view name, const AttributionValues& values) override;
+    void AnonymizeUser(bool anonymize) override { anonymized_ = anonymize; }
+    void Log(std::string_view method, std::string_view text) override;
+
+  private:
+    bool debug_ = false;
+    bool initialized_ = false;
+    bool started_ = false;
+    bool anonymized_ = false;
+};
+
+}  // namespace platform

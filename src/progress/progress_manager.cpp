@@ -1,0 +1,176 @@
+#include "progress/progress_manager.h"
+
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/io/json.h"
+#include "engine/io/storage.h"
+#include "frame/debug_console.h"
+
+ProgressManager* ProgressManager::instance = nullptr;
+int ProgressManager::timesInstantiated = 0;
+
+namespace {
+
+constexpr int kFreshGiftWheelLastUsed = 1488897410;  // a moment in 2017: the wheel is free at once
+constexpr int kFreshBoosterCount = 2;
+
+std::string PathOf(std::string_view name) {
+    return (engine::Storage::DataFolder() / std::string(name)).string();
+}
+
+}  // namespace
+
+ProgressManager* ProgressManager::Instance() {
+    if (instance == nullptr && timesInstantiated == 0) {
+        if (ProgressManager* present = engine::GameObject::FindObjectOfType<ProgressManager>()) {
+            instance = present;
+        } else {
+            engine::GameObject* object = engine::GameObject::Create("ProgressManager");
+            instance = object->AddComponent<ProgressManager>();
+            engine::GameObject::DontDestroyOnLoad(object);
+            ++timesInstantiated;
+        }
+    }
+    return instance;
+}
+
+void ProgressManager::ResetRunState() {
+    instance = nullptr;
+    timesInstantiated = 0;
+}
+
+void ProgressManager::Awake() {
+    if (instance != nullptr && instance != this) {
+        // A second store would race the first one's file; it leaves at once.
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    LoadProgress();
+}
+
+void ProgressManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ProgressManager::LoadProgress() {
+    DebugConsole::Log("Try to read progress file");
+    FileRead main = ReadProgressFileNamed(gameDataFileName);
+    if (main.record) {
+        DebugConsole::Log("Successfully read progress file");
+        progress = std::move(*main.record);
+    } else {
+        DebugConsole::Log("Progress file not found, trying to read Local Backup Progress instead");
+        FileRead backup = ReadProgressFileNamed(localBackupGameDataFileName);
+        if (backup.record) {
+            progress = std::move(*backup.record);
+        } else {
+            DebugConsole::Log("Local Backup Progress file not found, trying to read Corona progress instead");
+            if (GetProgressFromCorona()) {
+                DebugConsole::Log("Successfully recovered progress from corona file");
+            } else {
+                DebugConsole::Log(
+                    "Failed to recover progress from corona file, generating progress from scratch");
+                GenerateStartingProgress();
+            }
+        }
+        if (main.damaged) KeepDamagedProgressFile();
+        WriteProgressToFile();
+    }
+    // Left for the next write: the value can always be derived again.
+    if (progress.activeLevel == 0) {
+        const int highest = GetHighestCompletedLevel();
+        progress.activeLevel = highest < 2 ? 1 : highest;
+    }
+}
+
+void ProgressManager::KeepDamagedProgressFile() {
+    const engine::WriteResult kept = engine::Storage::Rename(gameDataFileName, damagedGameDataFileName);
+    if (!kept.ok()) DebugConsole::LogWarning("Could not keep the damaged progress file: " + kept.error());
+}
+
+ProgressManager::FileRead ProgressManager::ReadProgressFileNamed(std::string_view name) const {
+    const auto text = engine::Storage::ReadTextResult(name);
+    if (!text.ok()) {
+        if (text.missing()) return {};
+        DebugConsole::Log("Unreadable progress file " + PathOf(name) + ": " + text.error());
+        return {.record = std::nullopt, .damaged = true};
+    }
+    // An empty file holds nothing worth keeping.
+    if (text.value().empty()) return {};
+    auto parsed = engine::FromJsonText<ProgressData>(text.value());
+    if (!parsed.ok()) {
+        DebugConsole::Log("Erroneous progress file " + PathOf(name) + ": " + parsed.error());
+        return {.record = std::nullopt, .damaged = true};
+    }
+    return {.record = std::move(parsed).value(), .damaged = false};
+}
+
+std::string ProgressManager::GetDataFilePath() const {
+    return PathOf(gameDataFileName);
+}
+
+std::string ProgressManager::GetLocalBackupDataFilePath() const {
+    return PathOf(localBackupGameDataFileName);
+}
+
+std::optional<ProgressManager::ProgressData> ProgressManager::ReadProgressFromFile() const {
+    return ReadProgressFileNamed(gameDataFileName).record;
+}
+
+std::optional<ProgressManager::ProgressData> ProgressManager::ReadProgressFromLocalBackupFile() const {
+    return ReadProgressFileNamed(localBackupGameDataFileName).record;
+}
+
+void ProgressManager::GenerateStartingProgress() {
+    progress = ProgressData{};
+    progress.laserCount = kFreshBoosterCount;
+    progress.spinCount = kFreshBoosterCount;
+    progress.giftWheelLastUsed = kFreshGiftWheelLastUsed;
+    progress.activeLevel = 1;
+}
+
+bool ProgressManager::WriteProgressText(std::string_view name) {
+    const engine::WriteResult written = engine::Storage::WriteText(name, GetDataAsJson());
+    if (!written.ok()) {
+        DebugConsole::LogError("Could not write progress file " + PathOf(name) + ": " + written.error());
+        return false;
+    }
+    return true;
+}
+
+bool ProgressManager::WriteProgressToFile() {
+    // A failed write stays pending: every later change rewrites the whole state.
+    hasUnsavedChanges_ = !WriteProgressText(gameDataFileName);
+    return !hasUnsavedChanges_;
+}
+
+bool ProgressManager::WriteProgressToLocalBackupFile() {
+    return WriteProgressText(localBackupGameDataFileName);
+}
+
+std::string ProgressManager::GetDataAsJson() const {
+    return engine::ToJsonText(progress);
+}
+
+bool ProgressManager::SetProgressFromString(std::string_view source) {
+    auto parsed = engine::FromJsonText<ProgressData>(source);
+    if (!parsed.ok()) {
+        DebugConsole::Log("Could not set progress from string: " + parsed.error());
+        return false;
+    }
+    progress = std::move(parsed).value();
+    WriteProgressToFile();
+    return true;
+}
+
+void ProgressManager::ClearProgressAndDeleteProgressFile() {
+    DeleteProgressDataFile();
+    GenerateStartingProgress();
+}
+
+void ProgressManager::DeleteProgressDataFile() {
+    static_cast<void>(engine::Storage::Delete(gameDataFileName));
+}

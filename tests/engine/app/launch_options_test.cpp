@@ -1,0 +1,82 @@
+#include "engine/app/launch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+Result<LaunchOptions> Parse(std::vector<std::string_view> arguments, bool developmentBuild = true) {
+    return LaunchOptions::Parse(arguments, developmentBuild);
+}
+
+TEST(LaunchOptionsTest, ReadsEveryFlag) {
+    const auto parsed =
+        Parse({"--headless", "--frames", "60", "--fps=144", "--data-dir", "/tmp/d", "--window", "600x800",
+               "--screenshot", "out.png", "--input=taps.txt", "--scene", "Play", "--debug"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    const LaunchOptions& options = parsed.value();
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 60);
+    EXPECT_EQ(options.fps, 144);
+    EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(options.windowWidth, 600);
+    EXPECT_EQ(options.windowHeight, 800);
+    EXPECT_EQ(options.screenshot, std::filesystem::path("out.png"));
+    EXPECT_EQ(options.input, std::filesystem::path("taps.txt"));
+    EXPECT_EQ(options.scene, "Play");
+    EXPECT_TRUE(options.debug);
+    EXPECT_FALSE(options.help);
+}
+
+TEST(LaunchOptionsTest, DefaultsAreAWindowedRunWithoutDebug) {
+    const auto parsed = Parse({});
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_FALSE(parsed.value().headless);
+    EXPECT_FALSE(parsed.value().debug);
+    EXPECT_FALSE(parsed.value().frames.has_value());
+    EXPECT_EQ(parsed.value().windowWidth, 540);
+    EXPECT_EQ(parsed.value().windowHeight, 960);
+}
+
+TEST(LaunchOptionsTest, RefusesBadArgumentsNamingThem) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        bool developmentBuild;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames"}, true, "--frames needs"},
+        {{"--frames", "0"}, true, "--frames needs"},
+        {{"--frames", "12x"}, true, "--frames needs"},
+        {{"--fps", "-60"}, true, "--fps needs"},
+        {{"--fps", "5000"}, true, "--fps needs"},
+        {{"--window", "540"}, true, "--window needs"},
+        {{"--window", "0x960"}, true, "--window needs"},
+        {{"--window", "540x960x2"}, true, "--window needs"},
+        {{"--screenshot"}, true, "--screenshot needs a value"},
+        {{"--scene="}, true, "--scene needs a value"},
+        {{"--headless=yes"}, true, "--headless takes no value"},
+        {{"--debug"}, false, "development builds only"},
+        {{"--fullscreen"}, true, "unknown argument \"--fullscreen\""},
+        {{"headless"}, true, "unknown argument \"headless\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto parsed = Parse(c.arguments, c.developmentBuild);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_NE(parsed.error().find(c.message), std::string::npos) << parsed.error();
+    }
+}
+
+TEST(LaunchOptionsTest, HelpListsDebugOnlyInDevelopmentBuilds) {
+    EXPECT_NE(LaunchOptions::Help(true).find("--debug"), std::string::npos);
+    EXPECT_EQ(LaunchOptions::Help(false).find("--debug"), std::string::npos);
+    EXPECT_NE(LaunchOptions::Help(false).find("FRAME X Y down|up"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

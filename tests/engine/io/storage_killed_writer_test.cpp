@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/io/json.h"
+#include "engine/io/storage.h"
+#include "engine/testing/temp_data_folder.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kPayloadSize = 256 * 1024;
+
+// Every version is big enough that a kill often lands inside the write, and
+// its payload is derived from its number, so a mix of two versions shows.
+std::string VersionText(std::int64_t version) {
+    Json json = Json::object();
+    json["version"] = version;
+    json["payload"] = std::string(kPayloadSize, static_cast<char>('a' + version % 26));
+    return json.dump();
+}
+
+// Parses the file and returns its version when it is exactly one complete version.
+std::optional<std::int64_t> CompleteVersion(const std::string& text) {
+    const auto json = ParseJson(text);
+    if (!json.ok() || !json.value().contains("version")) return std::nullopt;
+    const auto version = json.value()["version"].get<std::int64_t>();
+    if (text != VersionText(version)) return std::nullopt;
+    return version;
+}
+
+// Child: rewrites the file forever, telling the parent each version that
+// Storage confirmed. It stops on its own after a while in case the parent died.
+[[noreturn]] void WriteVersionsUntilKilled(std::int64_t firstVersion, int reportFd) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (std::int64_t version = firstVersion; std::chrono::steady_clock::now() < deadline; ++version) {
+        if (!Storage::WriteText("big.json", VersionText(version)).ok()) _exit(2);
+        if (write(reportFd, &version, sizeof version) != sizeof version) _exit(3);
+    }
+    _exit(0);
+}
+
+std::vector<std::int64_t> ReadReports(int fd) {
+    std::vector<std::int64_t> versions;
+    std::int64_t version = 0;
+    while (read(fd, &version, sizeof version) == sizeof version) versions.push_back(version);
+    return versions;
+}
+
+std::size_t TemporaryCount(const std::filesystem::path& folder) {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with('.')) ++count;
+    }
+    return count;
+}
+
+TEST(StorageKilledWriter, FileIsAlwaysACompleteVersionNoOlderThanTheLastConfirmed) {
+    testing::TempDataFolder folder;
+    ASSERT_TRUE(Storage::WriteText("big.json", VersionText(0)).ok());
+    std::int64_t current = 0;
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> killAfterMicros(0, 30000);
+
+    for (int round = 0; round < 100; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            WriteVersionsUntilKilled(current + 1, pipeFds[1]);
+        }
+        close(pipeFds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
+        const auto confirmed = ReadReports(pipeFds[0]);
+        close(pipeFds[0]);
+
+        const std::int64_t lastConfirmed = confirmed.empty() ? current : confirmed.back();
+        const auto version = CompleteVersion(folder.ReadRaw("big.json"));
+        ASSERT_TRUE(version.has_value()) << "torn file after round " << round;
+        // The write in flight may or may not have landed; nothing older may show.
+        ASSERT_GE(*version, lastConfirmed) << "round " << round;
+        ASSERT_LE(*version, lastConfirmed + 1) << "round " << round;
+        current = *version;
+        // A killed writer leaves at most its own temporary; the next writer clears it.
+        ASSERT_LE(TemporaryCount(folder.path()), 1u) << "round " << round;
+    }
+    ASSERT_TRUE(Storage::WriteText("big.json", VersionText(current + 1)).ok());
+    EXPECT_EQ(TemporaryCount(folder.path()), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/testing/headless_game.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/frame_runner.h"
+#include "engine/core/random.h"
+#include "engine/core/run_state.h"
+
+namespace engine::testing {
+
+HeadlessGame::FreshRun::FreshRun() {
+    ResetRunState();
+}
+
+HeadlessGame::HeadlessGame(float framesPerSecond) : frameSeconds_(1.0f / framesPerSecond) {
+    clock_.SetUnixSeconds(kStartUnixSeconds);
+    Clock::Install(&clock_);
+    Random::InitState(kRandomSeed);
+}
+
+HeadlessGame::~HeadlessGame() {
+    ResetRunState();
+}
+
+void HeadlessGame::Step(int frames) {
+    const auto frameDuration = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(frameSeconds_));
+    for (int i = 0; i < frames; ++i) {
+        clock_.Advance(frameDuration);
+        FrameRunner::Step(frameSeconds_);
+    }
+}
+
+void HeadlessGame::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::ceil(seconds / static_cast<double>(frameSeconds_) - 1e-9)));
+}
+
+bool HeadlessGame::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
+}  // namespace engine::testing
