@@ -12,7 +12,6 @@ int ProgressManager::timesInstantiated = 0;
 
 namespace {
 
-constexpr int kFreshGiftWheelLastUsed = 1488897410;  // a moment in 2017: the wheel is free at once
 constexpr int kFreshBoosterCount = 2;
 
 std::string PathOf(std::string_view name) {

@@ -260,6 +260,11 @@ class ProgressManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // When a fresh start last spun the gift wheel: a moment in 2017, so the
+    // wheel is free at once.
+    static constexpr int kFreshGiftWheelLastUsed = 1488897410;
+    static constexpr int kLevelsPerWorld = 11;
+
     // What reading one progress file gave: the record, and whether an existing
     // file failed to load (broken or unreadable) and so deserves keeping.
     struct FileRead {

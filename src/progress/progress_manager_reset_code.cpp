@@ -15,8 +15,6 @@ constexpr int kProgressIdEnd = 10'000'000 - 1;  // exclusive
 constexpr int kResetBoosterCount = 20;
 constexpr int kTestBoosterCount = 2;
 constexpr int kTestHighScore = 9999;
-constexpr int kFreshGiftWheelLastUsed = 1488897410;
-constexpr int kLevelsPerWorld = 11;
 // Worlds past the table count 31 stars more than the last border.
 constexpr int kStarsPerWorldPastTable = 31;
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kClockToleranceSeconds = 60;
 constexpr int kPublishedWorldsFloor = 92;
-constexpr int kLevelsPerWorld = 11;
 
 }  // namespace
 

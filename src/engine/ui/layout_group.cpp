@@ -5,12 +5,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_nodes.h"
 #include "engine/ui/layout_utility.h"
 
 namespace engine {
 
-std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::LayoutChildren() const {
+    if (const LayoutNode* node = LayoutNodes::Find(transform())) return node->layoutChildren;
+    std::vector<RectTransform*>& children = children_;
+    children.clear();
     for (Transform* child : transform()->children()) {
         GameObject* object = child->gameObject();
         if (!object->activeInHierarchy()) continue;
@@ -41,7 +44,7 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Siz
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(Axis axis) {
     const float padding = PaddingAlong(axis);
     Totals totals{padding, padding, 0};
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
     for (const RectTransform* child : children) {
         const ChildSizes sizes = SizesOf(*child, axis);
         if (AcrossRow(axis)) {
@@ -92,7 +95,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis) {
     const float size = Along(rect->rect().size(), axis);
     const bool control = childControl_[Index(axis)];
     const float alignment = AlignmentOn(axis);
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
 
     if (AcrossRow(axis)) {
         const float inner = size - PaddingAlong(axis);

@@ -65,7 +65,7 @@ private:
     };
 
     static int Index(Axis axis) { return static_cast<int>(axis); }
-    std::vector<RectTransform*> LayoutChildren() const;
+    const std::vector<RectTransform*>& LayoutChildren() const;
     ChildSizes SizesOf(const RectTransform& child, Axis axis) const;
     bool AcrossRow(Axis axis) const { return vertical_ != (axis == Axis::Vertical); }
     float PaddingAlong(Axis axis) const { return axis == Axis::Horizontal ? padding_.horizontal() : padding_.vertical(); }
@@ -81,6 +81,7 @@ private:
     bool childControl_[2] = {true, true};
     bool childForceExpand_[2] = {true, true};
     Totals totals_[2];
+    mutable std::vector<RectTransform*> children_;  // outside a rebuild
 };
 
 }  // namespace engine
