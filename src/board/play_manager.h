@@ -1,18 +1,90 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/vector.h"
 #include "engine/io/json.h"
+#include "engine/render/color.h"
 
-// The play controller, a component of the persistent root object. Only the
-// level catalogue's records and the active-level query exist so far; the
-// board comes with the play scene.
+namespace engine {
+class GameObject;
+}
+
+// Every board object a record, table or tween refers to is held weakly: a
+// destroyed object reads as empty instead of dangling.
+using GameObjectHandle = engine::Handle<engine::GameObject>;
+
+// The play controller, a component of the persistent root object. It owns the
+// live state of the level being played (GS) and runs the level frame while
+// the play scene is active. Its methods are split over files by topic:
+// play_manager_geometry.cpp, play_manager_time_base.cpp,
+// play_manager_frame.cpp, play_manager_rotation.cpp,
+// play_manager_cell_writes.cpp, play_manager_board_counts.cpp,
+// play_manager_bubble_builder.cpp, play_manager_middle_object.cpp,
+// play_manager_decorations.cpp, play_manager_sprite_utilities.cpp,
+// play_manager_effects.cpp, play_manager_cloud_trails.cpp; the special
+// bubbles', boosters' and outcome's methods live in src/play.
 class PlayManager : public engine::Component {
   public:
+    // Bubble kinds, as stored in level layouts, saves and tutorials.
+    enum BN : std::int32_t {
+        Empty = 0,
+        Bubble1 = 1,
+        Bubble2 = 2,
+        Bubble3 = 3,
+        Bubble4 = 4,
+        Bubble5 = 5,
+        Bubble6 = 6,
+        Rock = 7,
+        Ice = 8,
+        Skull = 9,
+        JewelColour = 10,
+        RandomBubble = 12,
+        Origin = 13,
+        Zombie = 14,
+        Bomb = 15,
+        GreenIce = 16,
+        DoubleIce = 17,
+        RainbowIce = 18,
+        Cloud = 19,
+        Honey = 20,
+        IceBomb = 21,
+        ExclamationBubble = 22,
+        LockIce = 23,
+        RainbowBomb = 24,
+        WoodStrength1 = 25,
+        WoodStrength2 = 26,
+        WoodStrength3 = 27,
+        WoodStrength4 = 28,
+        TNT = 29,
+        ChainStrength1 = 30,
+        ChainStrength2 = 31,
+        ChainStrength3 = 32,
+        FlashBomb = 33,
+        PaintBubble = 34,
+        ColorBomb = 35,
+        MagicChain = 36,
+        BirdHouse = 37,
+        HoneyComb = 38,
+        BubbleWrap = 39,
+        BlackHole = 40,
+        EyeBall = 41,
+        Meteor = 42,
+        Gold = 43,
+    };
+    // Arrays indexed by kind have one entry per value up to the highest.
+    static constexpr int kKindCount = 44;
+
     // One level of the catalogue; each field is a key of the same name.
     struct mylevel {
         std::int32_t level = 0;
@@ -39,9 +111,213 @@ class PlayManager : public engine::Component {
         std::optional<std::vector<mylevel>> levels;
     };
 
+    // Records and components of the board, each in a header of its own
+    // (game_state.h, board_records.h and the *_component.h headers).
+    struct gameState;
+    struct newBubbleClass;
+    struct bulletbubblesClass;
+    struct delayedEffectClass;
+    struct laserClass;
+    struct aimLineClass;
+    struct gatherclass;
+    struct sameColourBFSReturnType;
+    struct CloudEffect;
+    struct starConfiguration;
+    struct BubbleTutorialDefinition;
+    struct UIState;
+    // The in-game save record; it comes with the in-game save.
+    struct serializeableGameState;
+    class aimlineComponent;
+    class gridGroupComponent;
+    class starComponent;
+    class middleObjectComponent;
+
+    PlayManager();
+    ~PlayManager() override;
+
     // -1 on the daily puzzle and -2 in the champions league while the play
     // scene is active; else the progress store's active level.
     static int GetDPActiveLevel();
+
+    // ---- Fields -------------------------------------------------------------
+
+    static inline PlayManager* instance = nullptr;
+    GameObjectHandle levelBackground;
+    // Colour-blind sprites of colours 1-6 (index colour - 1).
+    std::array<std::string, 6> colorBlindBubbles;
+    bool screenshotMode = false;
+    std::optional<std::string> loadedLevels;
+    std::optional<std::string> preprocessedLevels;
+    bool forcedLightBackground = false;
+    static constexpr int inGameSaveCompatibilityVersion = 1;
+    float playSpeedFactor = 1;
+    float butterflySizeFactor = 0.2f;
+    std::unique_ptr<gameState> GS;
+    std::vector<BubbleTutorialDefinition> bubbleTutorialDefinitions;
+    std::string inGameSaveFileName = "inGameSaved.json";
+    std::string snapShotFileName = "snapShot.json";
+    std::unique_ptr<UIState> UIS;
+    int previousBlinkFrame = 0;
+
+    // Told the name of each step of the level frame as it starts (diagnostics
+    // and tests); empty in play.
+    std::function<void(std::string_view step)> levelFrameStepObserver;
+
+    // Start-of-run state: no instance.
+    static void ResetRunState();
+
+    // ---- Board geometry -----------------------------------------------------
+
+    static int gridName(int i, int j);
+    static engine::Vec3 hex2euc(float x, float y);
+    static engine::Vec3 euc2hex(float x, float y);
+    engine::Vec3 grid2global(int i, int j) const;
+    engine::Vec2 findClosestGridCoordinates(float x, float y) const;
+    engine::Vec3 closestEmptyIJ(float x, float y) const;
+    static float dist(float x1, float y1, float x2, float y2);
+    static float dist(engine::Vec3 a, engine::Vec3 b);
+    static float dist2(float x1, float y1, float x2, float y2);
+    static float getDirection(float x1, float y1, float x2, float y2);
+    static float angleDist(float a1, float a2);
+    static bool insideBorders(float x, float y);
+    static float dist2border(float x, float y, float z);
+    static float dist2borderNoUp(float x, float y);
+    float wallCap() const;
+    static void quickParent(engine::GameObject* child, engine::GameObject* parent);
+    // The contact rule of shots, traces and special-bubble contacts.
+    bool hitsGrid(float x, float y) const;
+    engine::Vec3 getMousePosition() const;
+
+    // ---- Time base and level queries ----------------------------------------
+
+    static float fpsFactor();
+    float fpsFactorPlay() const;
+    static int scaledFrameCount(int n);
+    static int scaledFrameCount(float n);
+    static float scaledFrameCountToTime(float n);
+    float GetLastDelayedEffectPerformTimeSeconds() const;
+    static std::int32_t GetTimeStamp();
+    int GetStarPowerAtBeginningOfLevel() const;
+    std::int64_t GetChampionsLeagueScore() const;
+    bool TooEarlyToShowAdOnBackButton() const;
+    static bool isDailyPuzzle();
+    static bool isChampionsLeague();
+    void levelQuitFreezeAndStop();
+    // Whether the level uses the light bubble set.
+    bool GetIsLightBackground() const;
+
+    // ---- The frame ----------------------------------------------------------
+
+    void updateRandomStuff();
+    void updateGameElements();
+
+    // ---- Grid rotation and cell writes --------------------------------------
+
+    void handleGridRotation();
+    void capGridRotationSpeed();
+    // The placed object; none when the cell or the kind is refused.
+    engine::GameObject* setGrid(int i, int j, int num, engine::GameObject* reusable = nullptr,
+                                std::optional<int> forcedinnernum = std::nullopt,
+                                std::optional<int> forcedphase = std::nullopt,
+                                std::optional<bool> forcedseasonalstamp = std::nullopt,
+                                engine::GameObject* dumbParent = nullptr,
+                                std::optional<bool> forcedButterfly = std::nullopt,
+                                engine::GameObject* recycledButterflySource = nullptr);
+    void emptyGridLocation(int i, int j, bool reuse);
+
+    // ---- Board counts -------------------------------------------------------
+
+    int randomOccurringColour() const;
+    void countBubblesPerColour();
+    int countTotalBubbles() const;
+
+    // ---- Bubble visuals -----------------------------------------------------
+
+    engine::GameObject* getNewBubbleObject(int num, std::optional<int> forcedinnernum = std::nullopt,
+                                           std::optional<int> forcedphase = std::nullopt,
+                                           std::optional<bool> forcedseasonalstamp = std::nullopt,
+                                           std::optional<bool> forcedButterfly = std::nullopt,
+                                           bool useRecycledButterfly = false);
+    engine::GameObject* pngBubble(int num, std::optional<int> forcedinnernum = std::nullopt,
+                                  std::optional<int> forcedphase = std::nullopt,
+                                  std::optional<bool> hasSeasonalStamp = std::nullopt,
+                                  std::optional<bool> hasButterfly = std::nullopt);
+    engine::GameObject* getMiddleObject();
+    void AddSeasonalStampGraphic(engine::GameObject* bubble);
+    void AddButterflyGraphic(engine::GameObject* bubble);
+    std::string GetBubbleSprite(int num) const;
+    void UpdateAllColorBlindSprites();
+    static void scaleToPix(engine::GameObject* ob, float pix);
+    static void setAlphaChildren(engine::GameObject* ob, float alpha);
+    static void setAlphaAll(engine::GameObject* ob, float alpha);
+    static void setAlphaAllMax(engine::GameObject* ob, float alpha);
+    static float getAlpha(engine::GameObject* ob);
+    static void multiplyAlpha(engine::GameObject* ob, float mul);
+    static void enableAll(engine::GameObject* ob, bool enabled);
+    void TryToDim();
+
+    // ---- Flying effects and cloud trails ------------------------------------
+
+    engine::GameObject* throwEffect(float x, float y, int num, std::optional<float> xv = std::nullopt,
+                                    std::optional<float> yv = std::nullopt,
+                                    engine::GameObject* reusable = nullptr);
+    void updateEffects();
+    engine::GameObject* getNewGlowEffect();
+    void handleGlowEffect(engine::GameObject* bubble, float gx, float gy);
+    static engine::Vec3 fadeTo(engine::Vec3 from, engine::Vec3 to, float speed);
+    static engine::Color fadeTo(engine::Color from, engine::Color to, float speed);
+    static float fadeTo(float from, float to, float speed);
+    engine::GameObject* getNewCloudObject();
+    void throwCloudEffect(float x, float y);
+    void handleCloudEffects();
+    // Removes one object from a table of objects, killing its bubble's tween.
+    static void decimate(std::map<int, GameObjectHandle>& table, int key);
+
+    // ---- Steps of the level frame that come with the shots, queue, aim line,
+    //      laser, scheduler, falling blocks, game-over detection, stars,
+    //      tutorial hand and in-game save. Until each lands its body is empty.
+
+    void handleStars();
+    void trackTouch();
+    void animateNewBubbles();
+    void updateAimline();
+    void updateBulletBubbles();
+    // The number of buckets the queue held when the pass began.
+    int handleDelayedEffects(bool flush);
+    void handleGameOverDetection();
+    void handleLaser();
+    void handleTutorialHand();
+    void handleWinningStarEffect();
+    void handleInGameSave();
+    void dropHangers(bool withPoints);
+    void addBulletBubble(float x, float y, float xv, float yv, int num, bool canBounce);
+    // The rest condition of the in-game save.
+    bool CanSerialize() const;
+
+    // ---- Special bubbles, boosters and outcome (src/play) -------------------
+
+    void handlePunishment();
+    void addRandomBubbles();
+    void blinkRandomEye();
+    void disableLaserCheckmark();
+    bool SeasonalStickersEnabled() const;
+    bool ButterfliesEnabled() const;
+    static std::int64_t GetChampionsLeaguePointsPerStageClear();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+  private:
+    void updateTouchHistory();
+    void handleEyeBlink();
+    void handleSpinEnd();
+    void runLevelFrameStep(std::string_view name, void (PlayManager::*step)());
+    engine::GameObject* buildLayeredBubble(int num, int innerColour, std::optional<int> forcedphase);
+    int innerColourFor(int num, std::optional<int> forcedinnernum) const;
 };
 POMBERLY_JSON_RECORD(PlayManager::mylevel, level, numLayers, numColors, skullProbability, iceProbability,
                      rockProbability, zombieProbability, spreadingIceProbability, holeProbability,

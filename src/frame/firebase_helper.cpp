@@ -1,6 +1,9 @@
 #include "frame/firebase_helper.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/io/json.h"
@@ -10,30 +13,6 @@
 #include "progress/progress_manager.h"
 
 namespace {
-
-// The compiled-in defaults of the keys read so far.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kStringDefaults{{
-    {"world_publish_schedule", "{}"},
-    {"world_publish_schedule_DEBUG", "{}"},
-}};
-constexpr std::array<std::pair<std::string_view, bool>, 1> kBoolDefaults{{
-    {"spread_out_daily_puzzle_rewards", false},
-}};
-
-template <class T, std::size_t N>
-T DefaultOf(const std::array<std::pair<std::string_view, T>, N>& defaults, std::string_view key) {
-    for (const auto& [name, value] : defaults) {
-        if (name == key) return value;
-    }
-    DebugConsole::LogError("No default value for remote config parameter " + std::string(key));
-    return T{};
-}
-
-void WarnDefault(std::string_view kind, std::string_view key, std::string_view defaultText) {
-    DebugConsole::LogWarning(
-        "Trying to read " + std::string(kind) + " parameter " + std::string(key) +
-        " but IsSafeToCallFirebase() is false. Returning default value = " + std::string(defaultText));
-}
 
 // The first rule an entry breaks, as its log line; none when it keeps all.
 std::optional<std::string> ScheduleEntryError(const WorldPublishData& entry,
@@ -53,27 +32,54 @@ std::optional<std::string> ScheduleEntryError(const WorldPublishData& entry,
     return std::nullopt;
 }
 
+// The first rule an override entry breaks, as its log line; none when it keeps all.
+std::optional<std::string> OverrideEntryError(const PlayManager::mylevel& entry) {
+    const auto offRange = [](int value, int low, int high) { return value != 0 && (value < low || value > high); };
+    if (entry.level <= 0) return "Missing level number found in level_parameter_overrides. Doing nothing.";
+    if (offRange(entry.numColors, 2, 6)) return "Erroneous numColors found in level_parameter_overrides. Doing nothing.";
+    if (offRange(entry.numPunishmentBubbles, 1, 20)) {
+        return "Erroneous numPunishmentBubbles found in level_parameter_overrides. Doing nothing.";
+    }
+    if (offRange(entry.punishmentUpperLimit, 1, 12)) {
+        return "Erroneous punishmentUpperLimit found in level_parameter_overrides. Doing nothing.";
+    }
+    return std::nullopt;
+}
+
+std::string OverrideDescription(const PlayManager::mylevel& entry) {
+    std::string line = "Level " + TextForm(entry.level) + " overrides: ";
+    if (entry.numColors != 0) line += "numColors: " + TextForm(entry.numColors) + ", ";
+    if (entry.punishmentUpperLimit != 0) line += "punishmentUpperLimit: " + TextForm(entry.punishmentUpperLimit) + ", ";
+    if (entry.numPunishmentBubbles != 0) line += "numPunishmentBubbles: " + TextForm(entry.numPunishmentBubbles) + ", ";
+    return line;
+}
+
+// The UTC day of the last server timestamp; 1970-01-01 before any.
+std::string ServerDay() {
+    ProgressManager* progress = ProgressManager::Instance();
+    const int serverTimestamp = progress != nullptr ? progress->GetLastRetrievedServerUnixTimestamp() : 0;
+    return Helper::DateTimeToDateString(Helper::UnixTimestampToDateTimeUTC(serverTimestamp));
+}
+
 }  // namespace
 
 bool FirebaseHelper::IsSafeToCallFirebase() {
-    return false;
+    return isSafeToCallFirebase;
 }
 
-bool FirebaseHelper::GetActiveBoolParameterValue(std::string_view key) {
-    const bool value = DefaultOf(kBoolDefaults, key);
-    WarnDefault("bool", key, TextForm(value));
-    return value;
+void FirebaseHelper::SetIsSafeToCallFirebase(bool value) {
+    isSafeToCallFirebase = value;
 }
 
-std::string FirebaseHelper::GetActiveStringParameterValue(std::string_view key) {
-    const std::string value(DefaultOf(kStringDefaults, key));
-    WarnDefault("string", key, value);
-    return value;
+bool FirebaseHelper::HasRemoteConfigLoadedOrBeenAttempted() {
+    return hasRemoteConfigLoadedOrBeenAttempted;
 }
 
-bool FirebaseHelper::SpreadOutDailyPuzzleRewards() {
-    if (DebugConsole::IsDebugModeOn()) return true;
-    return GetActiveBoolParameterValue("spread_out_daily_puzzle_rewards");
+void FirebaseHelper::ResetRunState() {
+    firebaseInstanceId = "N/A";
+    isSafeToCallFirebase = false;
+    lastServerTimeCheckTime = -1;
+    hasRemoteConfigLoadedOrBeenAttempted = false;
 }
 
 std::optional<WorldPublishSchedule> FirebaseHelper::GetSanityCheckedWorldPublishSchedule() {
@@ -103,14 +109,68 @@ std::optional<WorldPublishSchedule> FirebaseHelper::GetSanityCheckedWorldPublish
 int FirebaseHelper::GetScheduledNumberOfPublishedWorldsAtLastServerTimeCheck() {
     const auto schedule = GetSanityCheckedWorldPublishSchedule();
     if (!schedule) return 0;
-    ProgressManager* progress = ProgressManager::Instance();
-    const int serverTimestamp = progress != nullptr ? progress->GetLastRetrievedServerUnixTimestamp() : 0;
-    const std::string serverDay =
-        Helper::DateTimeToDateString(Helper::UnixTimestampToDateTimeUTC(serverTimestamp));
+    const std::string serverDay = ServerDay();
     int published = 0;
     for (const WorldPublishData& entry : *schedule->worldPublishSchedule) {
         if (Helper::IsDateGreaterThan(*entry.publishDate, serverDay).value_or(true)) break;
         published = std::max(published, entry.totalWorldsPublished);
     }
     return published;
+}
+
+std::optional<std::string> FirebaseHelper::GetNextWorldPublishDateStringAtLastServerTimeCheck() {
+    const std::string serverDay = ServerDay();
+    const auto schedule = GetSanityCheckedWorldPublishSchedule();
+    if (!schedule) return std::nullopt;
+    ProgressManager* progress = ProgressManager::Instance();
+    const int publishedSoFar = progress != nullptr ? progress->GetCurrentMaxPublishedWorlds() : 0;
+    for (const WorldPublishData& entry : *schedule->worldPublishSchedule) {
+        if (Helper::IsDateGreaterThan(*entry.publishDate, serverDay).value_or(false) &&
+            entry.totalWorldsPublished > publishedSoFar) {
+            return entry.publishDate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::int32_t FirebaseHelper::GetSecondsToNextWorldPublish() {
+    const auto nextDay = GetNextWorldPublishDateStringAtLastServerTimeCheck();
+    if (!nextDay || !Helper::IsDateStringValidFormat(*nextDay)) return -1;
+    ProgressManager* progress = ProgressManager::Instance();
+    if (progress == nullptr || !progress->WasUserDeviceClockAtRightTimeAtLastCheck()) return -1;
+    const auto releaseStart = Helper::DateStringToDateTime(*nextDay);
+    if (!releaseStart) return -1;
+    const float seconds = static_cast<float>((*releaseStart - Helper::getUTCTime()).TotalSeconds());
+    if (!(seconds > 0)) return 0;
+    // A release centuries away must not wrap into a negative count.
+    if (seconds >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(std::trunc(seconds));
+}
+
+std::optional<PlayManager::myworld> FirebaseHelper::GetSanityCheckedLevelParameterOverrides() {
+    const bool debug = DebugConsole::IsDebugModeOn();
+    const std::string text =
+        GetActiveStringParameterValue(debug ? "level_parameter_overrides_DEBUG" : "level_parameter_overrides");
+    auto parsed = engine::FromJsonText<PlayManager::myworld>(text);
+    if (!parsed.ok()) {
+        DebugConsole::LogError("ERROR: level_parameter_overrides json-data could not be parsed: " + parsed.error());
+        return std::nullopt;
+    }
+    const auto& entries = parsed.value().levels;
+    if (!entries || entries->empty()) {
+        DebugConsole::Log("Parameter level_parameter_overrides was empty. Doing nothing.");
+        return std::nullopt;
+    }
+    for (const PlayManager::mylevel& entry : *entries) {
+        if (auto error = OverrideEntryError(entry)) {
+            DebugConsole::LogError(*error);
+            return std::nullopt;
+        }
+    }
+    if (debug) {
+        for (const PlayManager::mylevel& entry : *entries) DebugConsole::Log(OverrideDescription(entry));
+    }
+    return std::move(parsed).value();
 }

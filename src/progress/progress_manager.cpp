@@ -171,5 +171,6 @@ void ProgressManager::ClearProgressAndDeleteProgressFile() {
 }
 
 void ProgressManager::DeleteProgressDataFile() {
-    static_cast<void>(engine::Storage::Delete(gameDataFileName));
+    // Storage logs a failure; a missing file is no error.
+    engine::Storage::Delete(gameDataFileName);
 }

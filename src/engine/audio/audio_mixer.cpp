@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
-#include "engine/audio/sdl_mixer_output.h"
+#include "engine/backend/sdl/sdl_mixer_output.h"
 
 namespace engine {
 namespace {

@@ -13,11 +13,13 @@ void RectTransform::Awake() {
 RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform()->parent();
     if (parent == nullptr) return nullptr;
-    if (parent != cachedParent_ || !cachedParentRect_) {
+    RectTransform* cached = cachedParentRect_.Get();
+    if (parent != cachedParent_ || cached == nullptr) {
         cachedParent_ = parent;
-        cachedParentRect_ = HandleOf(parent->gameObject()->GetComponent<RectTransform>());
+        cached = parent->gameObject()->GetComponent<RectTransform>();
+        cachedParentRect_ = HandleOf(cached);
     }
-    return cachedParentRect_.Get();
+    return cached;
 }
 
 Vec2 RectTransform::AnchorReference() const {
@@ -65,18 +67,21 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 // Anchors, pivot and size keep anchoredPosition (the pivot's offset from the
 // anchor point) and move the Transform to match.
 void RectTransform::SetAnchorMin(Vec2 anchor) {
+    if (anchor == anchorMin_) return;
     AdoptTransformMove();
     anchorMin_ = anchor;
     WriteTransform();
 }
 
 void RectTransform::SetAnchorMax(Vec2 anchor) {
+    if (anchor == anchorMax_) return;
     AdoptTransformMove();
     anchorMax_ = anchor;
     WriteTransform();
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
+    if (pivot == pivot_) return;
     AdoptTransformMove();
     pivot_ = pivot;
     WriteTransform();
@@ -114,7 +119,9 @@ Rect RectTransform::rect() const {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const RectTransform* parent = parentRect();
     const float parentSize = parent != nullptr ? Along(parent->rect().size(), axis) : 0;
-    SetAlong(sizeDelta_, axis, size - parentSize * (Along(anchorMax_, axis) - Along(anchorMin_, axis)));
+    Vec2 sizeDelta = sizeDelta_;
+    SetAlong(sizeDelta, axis, size - parentSize * (Along(anchorMax_, axis) - Along(anchorMin_, axis)));
+    SetSizeDelta(sizeDelta);
 }
 
 std::array<Vec3, 4> RectTransform::GetLocalCorners() const {

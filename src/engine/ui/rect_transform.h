@@ -76,6 +76,7 @@ private:
     mutable std::optional<Vec2> knownLocal_;
     mutable Transform* cachedParent_ = nullptr;
     mutable Handle<RectTransform> cachedParentRect_;
+
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "scoped_env.h"
+#include "engine/testing/scoped_env.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/testing/log_capture.h"
-#include "scoped_env.h"
+#include "engine/testing/scoped_env.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/audio/sdl_mixer_output.h"
+#include "engine/backend/sdl/sdl_mixer_output.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "../device/scoped_env.h"
+#include "engine/testing/scoped_env.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/testing/log_capture.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/sdl_mixer_output.h"
+#include "engine/backend/sdl/sdl_mixer_output.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

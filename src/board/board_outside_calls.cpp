@@ -1,0 +1,17 @@
+#include "board/board_outside_calls.h"
+
+engine::GameObject* BoardOutsideCalls::GetLevelBackgroundDimmer() {
+    return nullptr;
+}
+
+void BoardOutsideCalls::SendAppClose(double /*sessionLengthInSeconds*/) {}
+
+void BoardOutsideCalls::SendAppOpenEvents() {}
+
+void BoardOutsideCalls::ScheduleNotifications() {}
+
+double BoardOutsideCalls::TimeAtOpen() {
+    return 0;
+}
+
+void BoardOutsideCalls::SetTimeAtOpen(double /*realtimeSinceStartup*/) {}

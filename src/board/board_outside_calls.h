@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The board's calls into neighbours that are not in place yet: the UI
+// shell's level-background dimmer, the analytics facade's events, the
+// notification scheduler and the root object's session start. Each is the
+// one call site of its operation; until the neighbour lands it answers
+// "none" and does nothing.
+class BoardOutsideCalls {
+  public:
+    BoardOutsideCalls() = delete;
+
+    // UIManager::GetLevelBackgroundDimmer.
+    static engine::GameObject* GetLevelBackgroundDimmer();
+    // FirebaseHelper::Log("AppClose", {"sessionLengthInSeconds", seconds}).
+    static void SendAppClose(double sessionLengthInSeconds);
+    // FirebaseHelper::LogAppOpenEvents.
+    static void SendAppOpenEvents();
+    // GameNotificationsScript::ScheduleNotifications.
+    static void ScheduleNotifications();
+    // GameManager::instance->timeAtOpen, read and written.
+    static double TimeAtOpen();
+    static void SetTimeAtOpen(double realtimeSinceStartup);
+};

@@ -1,0 +1,73 @@
+#include "board/board_outside_calls.h"
+#include "board/board_records.h"
+#include "board/board_sprites.h"
+#include "board/bubble_templates.h"
+#include "board/game_state.h"
+#include "board/play_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "frame/debug_console.h"
+#include "progress/progress_manager.h"
+
+namespace {
+
+// Below this highest completed level no notifications are scheduled.
+constexpr int kNotificationsFromLevel = 4;
+
+bool NotificationsDue() {
+    const ProgressManager* progress = ProgressManager::Instance();
+    return progress != nullptr && progress->GetHighestCompletedLevel() > kNotificationsFromLevel;
+}
+
+}  // namespace
+
+PlayManager::PlayManager() {
+    for (std::size_t c = 0; c < colorBlindBubbles.size(); ++c)
+        colorBlindBubbles[c] = BoardSprites::colorBlindColours[c];
+}
+
+PlayManager::~PlayManager() = default;
+
+void PlayManager::ResetRunState() {
+    instance = nullptr;
+}
+
+void PlayManager::Awake() {
+    if (instance == nullptr) {
+        instance = this;
+    } else {
+        engine::Log::Error("Two instances of PlayManager found!");
+    }
+    BubbleTemplates::RegisterAll();
+}
+
+void PlayManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void PlayManager::Update() {
+    if (engine::SceneManager::ActiveSceneName() != "Play") return;
+    updateRandomStuff();
+    updateGameElements();
+}
+
+void PlayManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        BoardOutsideCalls::SendAppClose(engine::Time::realtimeSinceStartupAsDouble() -
+                                        BoardOutsideCalls::TimeAtOpen());
+        if (NotificationsDue()) {
+            DebugConsole::Log("Sending notifications on pause");
+            BoardOutsideCalls::ScheduleNotifications();
+        }
+        return;
+    }
+    BoardOutsideCalls::SendAppOpenEvents();
+    BoardOutsideCalls::SetTimeAtOpen(engine::Time::realtimeSinceStartupAsDouble());
+}
+
+void PlayManager::OnApplicationQuit() {
+    if (!NotificationsDue()) return;
+    DebugConsole::Log("Sending notifications on quit");
+    BoardOutsideCalls::ScheduleNotifications();
+}
