@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "progress/progress_manager.h"
+#include "frame/persistent_singleton.h"
 
 TimedChallengeManager* TimedChallengeManager::instance = nullptr;
 
@@ -10,17 +11,10 @@ void TimedChallengeManager::ResetRunState() {
 }
 
 void TimedChallengeManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    if (!ClaimPersistentInstance(instance, this)) return;
 }
 
-void TimedChallengeManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void TimedChallengeManager::OnDestroy() { ReleaseInstance(instance, this); }
 
 bool TimedChallengeManager::IsEnabled() const {
     const ProgressManager* progress = ProgressManager::Instance();

@@ -8,23 +8,17 @@
 #include "engine/core/log.h"
 #include "frame/helper.h"
 #include "frame/utf16.h"
+#include "frame/persistent_singleton.h"
 
 DebugConsole::~DebugConsole() {
     if (instance == this) instance = nullptr;
 }
 
 void DebugConsole::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    if (!ClaimPersistentInstance(instance, this)) return;
 }
 
-void DebugConsole::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void DebugConsole::OnDestroy() { ReleaseInstance(instance, this); }
 
 void DebugConsole::Log(std::string_view message) {
     engine::Log::Info(message);

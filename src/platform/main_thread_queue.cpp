@@ -33,7 +33,9 @@ void MainThreadQueue::Post(std::function<void()> continuation, int framesLater) 
     Queue().push_back({due, std::move(continuation)});
 }
 
-std::size_t MainThreadQueue::PendingCount() { return Queue().size(); }
+std::size_t MainThreadQueue::PendingCount() {
+    return Queue().size();
+}
 
 void MainThreadQueue::RunDue() {
     const std::int64_t now = engine::Time::frameCount();
@@ -47,6 +49,8 @@ void MainThreadQueue::RunDue() {
     for (Pending& pending : due) pending.continuation();
 }
 
-void MainThreadQueue::Clear() { Queue().clear(); }
+void MainThreadQueue::Clear() {
+    Queue().clear();
+}
 
 }  // namespace platform

@@ -22,7 +22,9 @@ class ReplyScript {
 
     // What every call without a queued reply gets, on the next frame.
     void SetStanding(Reply reply) { standing_ = std::move(reply); }
-    void Queue(Reply reply, int framesLater = 1) { queued_.push_back({std::move(reply), framesLater, false}); }
+    void Queue(Reply reply, int framesLater = 1) {
+        queued_.push_back({std::move(reply), framesLater, false});
+    }
     void QueueHeld() { queued_.push_back({standing_, 1, true}); }
 
     void Answer(Done done) {
@@ -59,7 +61,8 @@ class ReplyScript {
     // The answer does not refer to the fake, so it is safe after the fake is gone.
     static void Deliver(Done done, Reply reply, int framesLater) {
         if (!done) return;
-        MainThreadQueue::Post([done = std::move(done), reply = std::move(reply)] { done(reply); }, framesLater);
+        MainThreadQueue::Post([done = std::move(done), reply = std::move(reply)] { done(reply); },
+                              framesLater);
     }
 
     Reply standing_;

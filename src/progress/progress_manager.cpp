@@ -6,6 +6,7 @@
 #include "engine/io/json.h"
 #include "engine/io/storage.h"
 #include "frame/debug_console.h"
+#include "frame/persistent_singleton.h"
 
 ProgressManager* ProgressManager::instance = nullptr;
 int ProgressManager::timesInstantiated = 0;
@@ -40,19 +41,12 @@ void ProgressManager::ResetRunState() {
 }
 
 void ProgressManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        // A second store would race the first one's file; it leaves at once.
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    // A second store would race the first one's file; it leaves at once.
+    if (!ClaimPersistentInstance(instance, this)) return;
     LoadProgress();
 }
 
-void ProgressManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ProgressManager::OnDestroy() { ReleaseInstance(instance, this); }
 
 void ProgressManager::LoadProgress() {
     DebugConsole::Log("Try to read progress file");

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "frame/debug_console.h"
 #include "frame/helper.h"
+#include "frame/persistent_singleton.h"
 
 CloudSaveManager* CloudSaveManager::instance = nullptr;
 
@@ -13,17 +14,10 @@ void CloudSaveManager::ResetRunState() {
 }
 
 void CloudSaveManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    if (!ClaimPersistentInstance(instance, this)) return;
 }
 
-void CloudSaveManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void CloudSaveManager::OnDestroy() { ReleaseInstance(instance, this); }
 
 void CloudSaveManager::SyncCloudProgress(bool skipIfPerformedRecently) {
     const int now = Helper::getLocalTimeStamp();

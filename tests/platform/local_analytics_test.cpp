@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,7 +24,7 @@ class LocalAnalyticsTest : public ::testing::Test {
   protected:
     LocalAnalyticsTest() { engine::Log::SetStderrEnabled(false); }
 
-    std::vector<engine::Json> Lines() const {
+    std::vector<engine::Json> Lines() {
         std::vector<engine::Json> lines;
         if (!std::filesystem::exists(game.dataFolder().PathOf("analytics.jsonl"))) return lines;
         std::istringstream text(game.dataFolder().ReadRaw("analytics.jsonl"));
@@ -40,7 +41,8 @@ class LocalAnalyticsTest : public ::testing::Test {
 
     std::optional<TaskResult<std::string>> LookUpId() {
         std::optional<TaskResult<std::string>> answer;
-        Analytics::Current().GetAnalyticsInstanceId([&answer](const TaskResult<std::string>& r) { answer = r; });
+        Analytics::Current().GetAnalyticsInstanceId(
+            [&answer](const TaskResult<std::string>& r) { answer = r; });
         EXPECT_FALSE(answer) << "answered inside the call";
         game.Step();
         return answer;
@@ -50,9 +52,9 @@ class LocalAnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(LocalAnalyticsTest, EventLineKeepsTheParametersInOrderWithTheirKinds) {
-    Analytics::Current().LogEvent("LevelStarted", {{"zeta", std::string("text")},
-                                                   {"alpha", std::int64_t{-9'000'000'000}},
-                                                   {"mid", 0.25}});
+    Analytics::Current().LogEvent(
+        "LevelStarted",
+        {{"zeta", std::string("text")}, {"alpha", std::int64_t{-9'000'000'000}}, {"mid", 0.25}});
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "LevelStarted");

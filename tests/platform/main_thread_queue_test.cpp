@@ -33,7 +33,9 @@ class MainThreadQueueTest : public ::testing::Test {
         hook->onUpdate = [this] { Note("update"); };
     }
 
-    void Note(const std::string& what) { trail.push_back(what + " " + std::to_string(engine::Time::frameCount())); }
+    void Note(const std::string& what) {
+        trail.push_back(what + " " + std::to_string(engine::Time::frameCount()));
+    }
 
     engine::testing::HeadlessGame game;
     std::vector<std::string> trail;
@@ -62,7 +64,8 @@ TEST_F(MainThreadQueueTest, FramesLaterCountFromTheFrameThatPosts) {
         };
         game.Step(5);
         const std::string expected = "answer " + std::to_string(start + c.expectedFrame);
-        EXPECT_NE(std::find(trail.begin(), trail.end(), expected), trail.end()) << "framesLater " << c.framesLater;
+        EXPECT_NE(std::find(trail.begin(), trail.end(), expected), trail.end())
+            << "framesLater " << c.framesLater;
         engine::Object::Destroy(poster->gameObject());
     }
 }

@@ -47,10 +47,10 @@ TEST_F(KilledWriterTest, ProgressFileSurvivesAWriterKilledAtAnyMoment) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // Starting a child store takes a few milliseconds; most kills land among its writes.
-    std::uniform_int_distribution<int> killAfterMicros(5000, 35000);
+    // Each kill lands among the writes: the parent waits for the child's first
+    // confirmed write before it starts the clock, however slow the machine.
+    std::uniform_int_distribution<int> killAfterMicros(0, 5000);
 
-    int roundsWithWrites = 0;
     for (int round = 0; round < 200; ++round) {
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
@@ -61,17 +61,17 @@ TEST_F(KilledWriterTest, ProgressFileSurvivesAWriterKilledAtAnyMoment) {
             ChangeProgressUntilKilled(pipeFds[1]);
         }
         close(pipeFds[1]);
+        int firstConfirmed = 0;
+        const bool childWrote = read(pipeFds[0], &firstConfirmed, sizeof firstConfirmed) == sizeof firstConfirmed;
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(childWrote) << "the writer confirmed nothing in round " << round;
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
         const std::vector<int> confirmed = ReadReports(pipeFds[0]);
         close(pipeFds[0]);
-        if (!confirmed.empty()) {
-            lastConfirmed = confirmed.back();
-            ++roundsWithWrites;
-        }
+        lastConfirmed = confirmed.empty() ? firstConfirmed : confirmed.back();
 
         auto record = engine::FromJsonText<ProgressManager::ProgressData>(folder.ReadRaw("data.json"));
         ASSERT_TRUE(record.ok()) << "round " << round << ": " << record.error();
@@ -80,7 +80,6 @@ TEST_F(KilledWriterTest, ProgressFileSurvivesAWriterKilledAtAnyMoment) {
         ASSERT_LE(record.value().laserCount, lastConfirmed + 1) << "round " << round;
         lastConfirmed = record.value().laserCount;
     }
-    EXPECT_GT(roundsWithWrites, 100) << "most kills should land among writes";
 }
 
 }  // namespace

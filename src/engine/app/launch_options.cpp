@@ -89,6 +89,11 @@ Result<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_view>& 
                 return fail(
                     fmt::format("--window needs WIDTHxHEIGHT in pixels, each 1 to {}", kLargestWindowSide));
             }
+        } else if (flag == "--safe-area") {
+            const auto text = value();
+            const auto area = text ? Display::ParseSafeArea(*text) : std::nullopt;
+            if (!area) return fail("--safe-area needs x,y,width,height in pixels, the sizes not negative");
+            options.safeArea = area;
         } else if (flag == "--data-dir" || flag == "--screenshot" || flag == "--input" || flag == "--scene") {
             const auto text = value();
             if (!text || text->empty()) return fail(fmt::format("{} needs a value", flag));
@@ -113,7 +118,8 @@ std::string LaunchOptions::Help(bool developmentBuild) {
         "  --window WxH        window (screen) size in pixels, default 540x960\n"
         "  --screenshot FILE   save the last frame as a PNG (drawn offscreen, no display needed)\n"
         "  --input FILE        replay pointer events from FILE\n"
-        "  --scene NAME        start in scene NAME once start-up is done\n";
+        "  --scene NAME        start in scene NAME once start-up is done\n"
+        "  --safe-area X,Y,W,H the screen's safe area in pixels (origin bottom left)\n";
     if (developmentBuild) help += "  --debug             turn the game's debug mode on\n";
     help +=
         "  --help              show this text\n"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/display.h"
 #include "engine/io/result.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> input;
     std::optional<std::string> scene;
+    // Pixels of the screen the game keeps its controls in (tests of notched screens).
+    std::optional<ScreenRect> safeArea;
     // Development builds only; the game's debug mode reads it.
     bool debug = false;
 

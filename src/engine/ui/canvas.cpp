@@ -25,12 +25,7 @@ Vec2 ScreenSize() { return {static_cast<float>(Display::Width()), static_cast<fl
 
 }  // namespace
 
-void Canvas::Awake() {
-    RectTransform* rect = GetComponent<RectTransform>();
-    if (rect == nullptr) rect = gameObject()->AddComponent<RectTransform>();
-    rect_ = HandleOf(rect);
-    UpdatePlacement();
-}
+void Canvas::Awake() { UpdatePlacement(); }
 
 void Canvas::OnEnable() {
     UISystem::EnsureRegistered();
@@ -63,7 +58,14 @@ void Canvas::SetPlaneDistance(float distance) {
     UpdatePlacement();
 }
 
-RectTransform* Canvas::rectTransform() const { return rect_.Get(); }
+// Found or added on first use, so a canvas set up inside a scene build (before
+// its Awake) already has its size for the objects built under it.
+RectTransform* Canvas::rectTransform() const {
+    if (RectTransform* rect = rect_.Get()) return rect;
+    RectTransform* rect = RectTransform::Require(*gameObject());
+    rect_ = HandleOf(rect);
+    return rect;
+}
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
@@ -93,8 +95,8 @@ Camera* Canvas::PlacingCamera() const {
 }
 
 void Canvas::UpdatePlacement() {
-    RectTransform* rect = rect_.Get();
-    if (rect == nullptr || !isRootCanvas()) return;
+    if (!isRootCanvas()) return;
+    RectTransform* rect = rectTransform();
     const Vec2 screen = ScreenSize();
     const float scale = scaleFactor();
     rect->SetAnchorMin({0, 0});

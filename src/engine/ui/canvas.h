@@ -69,7 +69,7 @@ private:
     float planeDistance_ = 100;
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
-    Handle<RectTransform> rect_;
+    mutable Handle<RectTransform> rect_;
 };
 
 }  // namespace engine

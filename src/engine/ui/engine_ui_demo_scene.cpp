@@ -64,7 +64,7 @@ void AddHeader(Transform* panel) {
           "<size=120%><b>Pomberly</b></size> <sprite name=engine_demo_star>\n"
           "<smallcaps>Engine UI</smallcaps> <color=#FFC000>rich text</color> in "
           "<size=70%>small</size> and <size=130%>large</size>",
-          84, Alignment::UpperCenter);
+          72, Alignment::UpperCenter);
     // Text from outside stays as written.
     RectTransform* note = Box("Note", panel, {0, 1}, {1, 1}, {0.5f, 1}, {-80, 90}, {0, -350});
     Text* escaped = Label(note, "<color=#9FB4FF>" + EscapeRichText("Price: <b>$0.99</b>") + "</color>", 56,

@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -100,6 +101,7 @@ bool EventSystem::IsPointerOverUI(const Canvas* canvas, Vec2 screen) {
 }
 
 void EventSystem::PointerDown(Vec2 screen) {
+    UISystem::EnsureRegistered();  // its reset forgets the press
     Press& press = CurrentPress();
     if (press.down) PointerUp(press.lastPosition);
     Graphic* hit = TopmostAt(screen);

@@ -6,15 +6,17 @@
 
 namespace engine {
 
-void Graphic::Awake() {
-    RectTransform* rect = GetComponent<RectTransform>();
-    if (rect == nullptr) rect = gameObject()->AddComponent<RectTransform>();
+void Graphic::Awake() { rectTransform(); }
+
+RectTransform* Graphic::rectTransform() const {
+    if (RectTransform* rect = rect_.Get()) return rect;
+    RectTransform* rect = RectTransform::Require(*gameObject());
     rect_ = HandleOf(rect);
+    return rect;
 }
 
 bool Graphic::ContainsScreenPoint(const Canvas& canvas, Vec2 screen) const {
-    const RectTransform* rect = rect_.Get();
-    if (rect == nullptr) return false;
+    const RectTransform* rect = rectTransform();
     const Vec3 local = transform()->InverseTransformPoint(canvas.ScreenToWorld(screen));
     return rect->rect().Contains(local.xy());
 }

@@ -23,7 +23,8 @@ public:
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
-    RectTransform* rectTransform() const { return rect_.Get(); }
+    // Found or added on first use (also before Awake, inside a build).
+    RectTransform* rectTransform() const;
     // Whether the screen point lies inside the rectangle, on the plane of its canvas.
     bool ContainsScreenPoint(const Canvas& canvas, Vec2 screen) const;
 
@@ -37,7 +38,7 @@ protected:
 private:
     Color color_ = Color::White();
     bool raycastTarget_ = true;
-    Handle<RectTransform> rect_;
+    mutable Handle<RectTransform> rect_;
 };
 
 }  // namespace engine

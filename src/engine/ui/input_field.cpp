@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/ui/ui_system.h"
 #include "engine/ui/utf8.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ InputField* InputField::focused() { return FocusedField().Get(); }
 void InputField::ResetFocus() { FocusedField().Reset(); }
 
 void InputField::ActivateInputField() {
+    UISystem::EnsureRegistered();  // its reset forgets the focus
     if (InputField* other = focused(); other != nullptr && other != this) other->DeactivateInputField();
     FocusedField() = HandleOf(this);
 }
@@ -95,6 +97,10 @@ void InputField::OnPointerClick(const PointerEventData& /*event*/) {
     if (IsInteractable()) ActivateInputField();
 }
 
-void InputField::OnDisable() { DeactivateInputField(); }
+// Losing the keyboard this way is not an end of editing: the field may be
+// going away with its listeners' objects.
+void InputField::OnDisable() {
+    if (isFocused()) FocusedField().Reset();
+}
 
 }  // namespace engine

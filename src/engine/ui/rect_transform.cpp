@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void RectTransform::Awake() {
-    anchoredPosition_ = transform()->localPosition().xy() - AnchorReference();
-    knownLocal_ = transform()->localPosition().xy();
+// Inside a scene or template build Awake comes after the builder has set
+// the rectangle up; what it set stands.
+void RectTransform::Awake() { AdoptTransformMove(); }
+
+RectTransform* RectTransform::Require(GameObject& object) {
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    return rect != nullptr ? rect : object.AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRect() const {

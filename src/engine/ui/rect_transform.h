@@ -48,6 +48,9 @@ public:
     std::array<Vec3, 4> GetLocalCorners() const;
     std::array<Vec3, 4> GetWorldCorners() const;
 
+    // The object's rectangle, added when it has none.
+    static RectTransform* Require(GameObject& object);
+
     // The rectangle of the parent object, null when it has none.
     RectTransform* parentRect() const;
 

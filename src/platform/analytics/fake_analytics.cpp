@@ -10,7 +10,9 @@ void FakeAnalytics::SetUserProperty(std::string_view name, std::string_view valu
     userProperties.emplace_back(std::string(name), std::string(value));
 }
 
-void FakeAnalytics::SetAnalyticsCollectionEnabled(bool enabled) { collectionSwitches.push_back(enabled); }
+void FakeAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    collectionSwitches.push_back(enabled);
+}
 
 void FakeAnalytics::GetAnalyticsInstanceId(ResultDone<std::string> done) {
     ++instanceIdRequests;

@@ -33,7 +33,8 @@ class FakeAnalytics final : public Analytics {
     int instanceIdRequests = 0;
     int dependencyChecks = 0;
 
-    ReplyScript<TaskResult<std::string>> instanceIdReplies{TaskResult<std::string>::Completed("fake-instance-id")};
+    ReplyScript<TaskResult<std::string>> instanceIdReplies{
+        TaskResult<std::string>::Completed("fake-instance-id")};
     ReplyScript<TaskResult<DependencyStatus>> dependencyReplies{
         TaskResult<DependencyStatus>::Completed(DependencyStatus::Available)};
 };

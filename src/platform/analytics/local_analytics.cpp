@@ -38,14 +38,16 @@ LocalAnalytics::LocalAnalytics() {
     if (!text.ok()) {
         if (!text.missing()) {
             // Without knowing what the player chose, do not collect.
-            engine::Log::Warning(fmt::format("Analytics settings unreadable ({}); collection stays off", text.error()));
+            engine::Log::Warning(
+                fmt::format("Analytics settings unreadable ({}); collection stays off", text.error()));
             collectionEnabled_ = false;
         }
         return;
     }
     auto state = engine::FromJsonText<ClientState>(text.value());
     if (!state.ok()) {
-        engine::Log::Warning(fmt::format("Analytics settings broken ({}); collection stays off", state.error()));
+        engine::Log::Warning(
+            fmt::format("Analytics settings broken ({}); collection stays off", state.error()));
         collectionEnabled_ = false;
         return;
     }
@@ -55,7 +57,8 @@ LocalAnalytics::LocalAnalytics() {
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     if (!collectionEnabled_) return;
-    engine::Json line = {{"event", name}, {"timestampMillis", UnixMillisNow()}, {"parameters", engine::Json::array()}};
+    engine::Json line = {
+        {"event", name}, {"timestampMillis", UnixMillisNow()}, {"parameters", engine::Json::array()}};
     for (const AnalyticsParameter& parameter : parameters) {
         line["parameters"].push_back({{"name", parameter.name}, {"value", ValueJson(parameter.value)}});
     }
@@ -94,7 +97,8 @@ void LocalAnalytics::CheckAndFixDependencies(ResultDone<DependencyStatus> done) 
 }
 
 void LocalAnalytics::SaveClient() const {
-    const auto written = engine::Storage::WriteText(kClientFile, engine::ToJsonText(ClientState{collectionEnabled_, instanceId_}));
+    const auto written = engine::Storage::WriteText(
+        kClientFile, engine::ToJsonText(ClientState{collectionEnabled_, instanceId_}));
     if (!written.ok()) engine::Log::Warning("Could not save the analytics settings: " + written.error());
 }
 

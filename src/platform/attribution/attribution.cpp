@@ -13,10 +13,16 @@ ServiceSlot<Attribution, LocalAttribution>& Slot() {
 
 }  // namespace
 
-Attribution& Attribution::Current() { return Slot().Current(); }
+Attribution& Attribution::Current() {
+    return Slot().Current();
+}
 
-void Attribution::Install(Attribution* attribution) { Slot().Install(attribution); }
+void Attribution::Install(Attribution* attribution) {
+    Slot().Install(attribution);
+}
 
-void Attribution::ResetRunState() { Slot().Reset(); }
+void Attribution::ResetRunState() {
+    Slot().Reset();
+}
 
 }  // namespace platform

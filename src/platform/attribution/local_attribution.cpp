@@ -32,8 +32,10 @@ void LocalAttribution::SendEvent(std::string_view name, const AttributionValues&
     }
     engine::Json valueJson = engine::Json::object();
     for (const auto& [key, value] : values) valueJson[key] = value;
-    const engine::Json line = {
-        {"event", name}, {"timestampMillis", UnixMillisNow()}, {"anonymized", anonymized_}, {"values", valueJson}};
+    const engine::Json line = {{"event", name},
+                               {"timestampMillis", UnixMillisNow()},
+                               {"anonymized", anonymized_},
+                               {"values", valueJson}};
     const auto written = engine::Storage::AppendText(
         kEventsFile, line.dump(-1, ' ', false, engine::Json::error_handler_t::replace) + "\n");
     if (!written.ok()) engine::Log::Warning("Could not append to the attribution log: " + written.error());

@@ -13,10 +13,16 @@ ServiceSlot<CloudFunctions, LocalCloudFunctions>& Slot() {
 
 }  // namespace
 
-CloudFunctions& CloudFunctions::Current() { return Slot().Current(); }
+CloudFunctions& CloudFunctions::Current() {
+    return Slot().Current();
+}
 
-void CloudFunctions::Install(CloudFunctions* cloudFunctions) { Slot().Install(cloudFunctions); }
+void CloudFunctions::Install(CloudFunctions* cloudFunctions) {
+    Slot().Install(cloudFunctions);
+}
 
-void CloudFunctions::ResetRunState() { Slot().Reset(); }
+void CloudFunctions::ResetRunState() {
+    Slot().Reset();
+}
 
 }  // namespace platform

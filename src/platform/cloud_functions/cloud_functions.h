@@ -31,7 +31,9 @@ struct CallResult {
     // Faulted: the inner failures, in order.
     std::vector<CallFailure> failures;
 
-    static CallResult Completed(std::optional<engine::Json> data) { return {TaskStatus::Completed, std::move(data), {}}; }
+    static CallResult Completed(std::optional<engine::Json> data) {
+        return {TaskStatus::Completed, std::move(data), {}};
+    }
     static CallResult Faulted(std::vector<CallFailure> failures) {
         return {TaskStatus::Faulted, std::nullopt, std::move(failures)};
     }

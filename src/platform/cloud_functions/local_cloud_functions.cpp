@@ -37,7 +37,8 @@ FunctionBehaviour BehaviourOf(std::string_view functionName) {
         return {};
     }
     const engine::Json& root = parsed.value();
-    if (!root.is_object() || !root.contains("cloudFunctions") || !root["cloudFunctions"].is_object()) return {};
+    if (!root.is_object() || !root.contains("cloudFunctions") || !root["cloudFunctions"].is_object())
+        return {};
     const engine::Json& functions = root["cloudFunctions"];
     const auto entry = functions.find(std::string(functionName));
     if (entry == functions.end()) return {};
@@ -51,19 +52,22 @@ FunctionBehaviour BehaviourOf(std::string_view functionName) {
 
 CallResult Failed(std::string_view codeName, std::string message) {
     const auto code = FunctionsErrorCodeFromName(codeName);
-    if (!code) engine::Log::Warning(fmt::format("services.json: unknown error code {}, Internal used", codeName));
+    if (!code)
+        engine::Log::Warning(fmt::format("services.json: unknown error code {}, Internal used", codeName));
     return CallResult::Faulted({{code.value_or(FunctionsErrorCode::Internal), std::move(message)}});
 }
 
 CallResult Answer(std::string_view functionName) {
     if (functionName != LocalCloudFunctions::kServerTimeFunction) {
-        return CallResult::Faulted({{FunctionsErrorCode::NotFound, fmt::format("no function named {}", functionName)}});
+        return CallResult::Faulted(
+            {{FunctionsErrorCode::NotFound, fmt::format("no function named {}", functionName)}});
     }
     const FunctionBehaviour behaviour = BehaviourOf(functionName);
     if (behaviour.outcome == "Faulted") return Failed(behaviour.errorCode, behaviour.errorMessage);
     if (behaviour.outcome == "Canceled") return CallResult::Canceled();
     if (behaviour.outcome != "Completed") {
-        engine::Log::Warning(fmt::format("services.json: unknown outcome {}, Completed used", behaviour.outcome));
+        engine::Log::Warning(
+            fmt::format("services.json: unknown outcome {}, Completed used", behaviour.outcome));
     }
     return CallResult::Completed(engine::Json{{"unixTimestamp", UnixSecondsNow() + behaviour.offsetSeconds}});
 }

@@ -42,9 +42,17 @@ T FakeRemoteConfig::Read(std::string_view key) const {
     return T{};
 }
 
-double FakeRemoteConfig::GetDouble(std::string_view key) const { return Read<double>(key); }
-std::string FakeRemoteConfig::GetString(std::string_view key) const { return Read<std::string>(key); }
-std::int64_t FakeRemoteConfig::GetLong(std::string_view key) const { return Read<std::int64_t>(key); }
-bool FakeRemoteConfig::GetBool(std::string_view key) const { return Read<bool>(key); }
+double FakeRemoteConfig::GetDouble(std::string_view key) const {
+    return Read<double>(key);
+}
+std::string FakeRemoteConfig::GetString(std::string_view key) const {
+    return Read<std::string>(key);
+}
+std::int64_t FakeRemoteConfig::GetLong(std::string_view key) const {
+    return Read<std::int64_t>(key);
+}
+bool FakeRemoteConfig::GetBool(std::string_view key) const {
+    return Read<bool>(key);
+}
 
 }  // namespace platform

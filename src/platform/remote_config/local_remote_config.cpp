@@ -42,8 +42,9 @@ LocalRemoteConfig::LocalRemoteConfig() {
     }
     auto cache = engine::FromJsonText<Cache>(text.value());
     if (!cache.ok() || !cache.value().activated.is_object()) {
-        engine::Log::Warning("Remote config cache broken, starting without it: " +
-                             (cache.ok() ? std::string("activated values are not an object") : cache.error()));
+        engine::Log::Warning(
+            "Remote config cache broken, starting without it: " +
+            (cache.ok() ? std::string("activated values are not an object") : cache.error()));
         return;
     }
     active_ = std::move(cache.value().activated);
@@ -75,7 +76,8 @@ void LocalRemoteConfig::Fetch(StepDone done) {
 
 TaskStatus LocalRemoteConfig::CompleteFetch() {
     const TimePoint now = engine::Clock::Current().UtcNow();
-    const milliseconds interval(std::min(settings_.minimumFetchIntervalInMilliseconds, kLongestIntervalMillis));
+    const milliseconds interval(
+        std::min(settings_.minimumFetchIntervalInMilliseconds, kLongestIntervalMillis));
     // A clock set back before the last fetch does not hold fetches off.
     const bool fetchedBefore = info_.fetchTime != TimePoint{};
     if (fetchedBefore && now >= info_.fetchTime && now < info_.fetchTime + interval) {
@@ -122,7 +124,8 @@ void LocalRemoteConfig::Activate(ResultDone<bool> done) {
 }
 
 void LocalRemoteConfig::SaveCache() const {
-    const auto written = engine::Storage::WriteText(kCacheFile, engine::ToJsonText(Cache{MillisOf(info_.fetchTime), active_}));
+    const auto written =
+        engine::Storage::WriteText(kCacheFile, engine::ToJsonText(Cache{MillisOf(info_.fetchTime), active_}));
     if (!written.ok()) engine::Log::Warning("Could not save the remote config cache: " + written.error());
 }
 
@@ -131,7 +134,8 @@ std::optional<T> LocalRemoteConfig::Read(std::string_view key, std::string_view 
     const std::string name(key);
     if (const auto found = active_.find(name); found != active_.end()) {
         if (auto value = reader(*found)) return value;
-        engine::Log::Warning(fmt::format("Remote config value of {} is not a {}; its default is used", key, kind));
+        engine::Log::Warning(
+            fmt::format("Remote config value of {} is not a {}; its default is used", key, kind));
     }
     if (const auto found = defaults_.find(name); found != defaults_.end()) return reader(*found);
     return std::nullopt;

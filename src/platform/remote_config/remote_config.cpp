@@ -13,10 +13,16 @@ ServiceSlot<RemoteConfig, LocalRemoteConfig>& Slot() {
 
 }  // namespace
 
-RemoteConfig& RemoteConfig::Current() { return Slot().Current(); }
+RemoteConfig& RemoteConfig::Current() {
+    return Slot().Current();
+}
 
-void RemoteConfig::Install(RemoteConfig* remoteConfig) { Slot().Install(remoteConfig); }
+void RemoteConfig::Install(RemoteConfig* remoteConfig) {
+    Slot().Install(remoteConfig);
+}
 
-void RemoteConfig::ResetRunState() { Slot().Reset(); }
+void RemoteConfig::ResetRunState() {
+    Slot().Reset();
+}
 
 }  // namespace platform

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <utility>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace platform::RemoteJsonValue {
 namespace {
@@ -51,7 +51,8 @@ std::optional<std::int64_t> AsLong(const engine::Json& value) {
     if (value.is_number_float()) {
         const double number = value.get<double>();
         // 2^63 itself does not fit, so the upper test is strict.
-        if (number != std::trunc(number) || number < -9223372036854775808.0 || number >= 9223372036854775808.0) {
+        if (number != std::trunc(number) || number < -9223372036854775808.0 ||
+            number >= 9223372036854775808.0) {
             return std::nullopt;
         }
         return static_cast<std::int64_t>(number);

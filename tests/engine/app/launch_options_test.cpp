@@ -16,7 +16,7 @@ Result<LaunchOptions> Parse(std::vector<std::string_view> arguments, bool develo
 TEST(LaunchOptionsTest, ReadsEveryFlag) {
     const auto parsed =
         Parse({"--headless", "--frames", "60", "--fps=144", "--data-dir", "/tmp/d", "--window", "600x800",
-               "--screenshot", "out.png", "--input=taps.txt", "--scene", "Play", "--debug"});
+               "--screenshot", "out.png", "--input=taps.txt", "--scene", "Play", "--debug", "--safe-area", "0,40,540,880"});
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     const LaunchOptions& options = parsed.value();
     EXPECT_TRUE(options.headless);
@@ -29,6 +29,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(options.input, std::filesystem::path("taps.txt"));
     EXPECT_EQ(options.scene, "Play");
     EXPECT_TRUE(options.debug);
+    EXPECT_EQ(options.safeArea, (ScreenRect{0, 40, 540, 880}));
     EXPECT_FALSE(options.help);
 }
 
@@ -60,6 +61,8 @@ TEST(LaunchOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--screenshot"}, true, "--screenshot needs a value"},
         {{"--scene="}, true, "--scene needs a value"},
         {{"--headless=yes"}, true, "--headless takes no value"},
+        {{"--safe-area", "0,0,-5,10"}, true, "--safe-area needs"},
+        {{"--safe-area"}, true, "--safe-area needs"},
         {{"--debug"}, false, "development builds only"},
         {{"--fullscreen"}, true, "unknown argument \"--fullscreen\""},
         {{"headless"}, true, "unknown argument \"headless\""},

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/core/frame_runner.h"
+#include "engine/backend/null/null_backend.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 
@@ -13,7 +13,9 @@ HeadlessGame::FreshRun::FreshRun() {
     ResetRunState();
 }
 
-HeadlessGame::HeadlessGame(float framesPerSecond) : frameSeconds_(1.0f / framesPerSecond) {
+HeadlessGame::HeadlessGame(float framesPerSecond)
+    : frameSeconds_(1.0f / framesPerSecond),
+      application_(std::make_unique<NullBackend>(kScreenWidth, kScreenHeight, static_cast<int>(framesPerSecond))) {
     clock_.SetUnixSeconds(kStartUnixSeconds);
     Clock::Install(&clock_);
     Random::InitState(kRandomSeed);
@@ -28,7 +30,7 @@ void HeadlessGame::Step(int frames) {
         std::chrono::duration<double>(frameSeconds_));
     for (int i = 0; i < frames; ++i) {
         clock_.Advance(frameDuration);
-        FrameRunner::Step(frameSeconds_);
+        application_.StepFrame(frameSeconds_);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/app/application.h"
 #include "engine/core/clock.h"
 #include "engine/testing/temp_data_folder.h"
 
@@ -19,12 +20,16 @@ namespace engine::testing {
 //       engine::testing::HeadlessGame game;
 //   };
 //
-// Register scenes and templates, LoadScene, then Step().
+// Register scenes and templates, LoadScene, then Step(). Frames run through an
+// Application on the null backend, so pointer events queued with Input::Queue
+// reach Input and the draw list is built and sorted as in a real run.
 class HeadlessGame {
   public:
     static constexpr float kDefaultFrameRate = 60;
     static constexpr uint32_t kRandomSeed = 20240101u;
     static constexpr long long kStartUnixSeconds = 1704067200;
+    static constexpr int kScreenWidth = 540;
+    static constexpr int kScreenHeight = 960;
 
     explicit HeadlessGame(float framesPerSecond = kDefaultFrameRate);
     ~HeadlessGame();
@@ -43,6 +48,7 @@ class HeadlessGame {
     ManualClock& clock() { return clock_; }
     // Storage's data folder for this run: empty at start, removed afterwards.
     TempDataFolder& dataFolder() { return dataFolder_; }
+    Application& application() { return application_; }
 
   private:
     // Resets on construction; declared first so that the members below are
@@ -56,6 +62,7 @@ class HeadlessGame {
     float frameSeconds_;
     ManualClock clock_;
     TempDataFolder dataFolder_;
+    Application application_;
 };
 
 }  // namespace engine::testing

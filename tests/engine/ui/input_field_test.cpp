@@ -29,8 +29,7 @@ protected:
     void Tap(Vec2 screen) {
         for (const PointerEvent::Kind kind : {PointerEvent::Kind::Down, PointerEvent::Kind::Up}) {
             Input::Queue({kind, screen.x, static_cast<float>(Display::Height()) - screen.y});
-            Input::BeginFrame(Display::Height());
-            game.Step();
+                game.Step();
         }
     }
 

@@ -32,7 +32,6 @@ protected:
     // The pointer as the window reports it (rows from the top), then one frame.
     void Pointer(PointerEvent::Kind kind, Vec2 screen) {
         Input::Queue({kind, screen.x, static_cast<float>(Display::Height()) - screen.y});
-        Input::BeginFrame(Display::Height());
         game.Step();
     }
     void Tap(Vec2 screen) {

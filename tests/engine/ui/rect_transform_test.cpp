@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/scene_manager.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "ui_fixture.h"
 
@@ -98,6 +99,26 @@ TEST_F(UITest, CameraCanvasSitsAtItsPlaneDistanceAndFillsTheView) {
     canvas->UpdatePlacement();
     EXPECT_NEAR(canvas->transform()->position().x, 3, 1e-6f);
     EXPECT_NEAR(canvas->transform()->position().y, -2, 1e-6f);
+}
+
+// A scene builder sets rectangles up before any of them wakes.
+TEST_F(UITest, RectanglesSetUpInsideASceneBuildKeepTheirPlaces) {
+    RectTransform* badge = nullptr;
+    SceneManager::RegisterScene("Built", [&] {
+        Canvas* canvas = MakeCanvas(RenderMode::ScreenSpaceCamera);
+        RectTransform* panel = MakeRect("Panel", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+        EXPECT_NEAR(panel->rect().width, 1536, kPixelTolerance);
+        badge = MakeRect("Badge", panel, {1, 1}, {1, 1}, {1, 1}, {300, 100}, {-20, -40});
+        // Shrinking the parent afterwards keeps the badge at its corner.
+        panel->SetSizeDelta({-200, -200});
+    });
+    SceneManager::LoadScene("Built");
+    game.Step();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->anchoredPosition(), Vec2(-20, -40));
+    const Vec2 topRight = camera_->WorldToScreenPoint(badge->GetWorldCorners()[2]).xy();
+    EXPECT_NEAR(topRight.x, 540 - 120 * 0.3515625f, kPixelTolerance);
+    EXPECT_NEAR(topRight.y, 960 - 140 * 0.3515625f, kPixelTolerance);
 }
 
 TEST_F(UITest, OffsetsMoveOneCornerAndKeepTheOther) {

@@ -17,20 +17,13 @@ namespace {
 
 class UIDrawingTest : public UITest {
 protected:
-    UIDrawingTest() {
-        SortingLayers::Define({"Default", "UIDefault", "UIPopup"});
-        EngineSystems::Register(&render_, SystemOrder::Render);
-    }
+    UIDrawingTest() { SortingLayers::Define({"Default", "UIDefault", "UIPopup"}); }
 
     // One frame's sorted draw list.
     const std::vector<DrawCommand>& DrawFrame() {
-        DrawList::Current().Clear();
         game.Step();
-        DrawList::Current().Sort();
         return DrawList::Current().commands();
     }
-
-    RenderSystem render_;
 };
 
 template <class Shape>
@@ -121,6 +114,29 @@ TEST_F(UIDrawingTest, ImagesAndTextsCarryTheirLookFadeAndClip) {
     EXPECT_NEAR(texts[0]->clip->y, 480 + 800 * unit, 1e-3f);
     EXPECT_NEAR(texts[0]->clip->width, 400 * unit, 1e-3f);
     EXPECT_FALSE(images[1]->clip.has_value());  // the viewport's own image is not clipped
+}
+
+TEST_F(UIDrawingTest, LinksAreFoundUnderTheirWordsOnTheScreen) {
+    Canvas* canvas = MakeCanvas(RenderMode::ScreenSpaceCamera);
+    RectTransform* rect = MakeRect("Consent", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 300});
+    Text* text = rect->gameObject()->AddComponent<Text>();
+    text->SetFontSize(60);
+    text->SetAlignment(Alignment::MiddleRight);
+    text->SetText("Please see our <u><link=https://quillmoor.example/terms>Terms</link></u> now");
+    game.Step();
+
+    // Where the layout put the linked word, in canvas units from the rectangle's centre.
+    const RichTextLayout& layout = text->layout();
+    ASSERT_EQ(layout.texts.size(), 3u);
+    const PlacedText& word = layout.texts[1];
+    const float lineStart = 700 - layout.lines[0].width;
+    const float baseline = layout.height / 2 + layout.lines[0].baseline;
+    const float unit = 540.0f / 1536;
+    const auto screenAt = [&](float x, float y) { return Vec2{270 + x * unit, 480 + y * unit}; };
+    EXPECT_EQ(text->LinkAt(screenAt(lineStart + word.x + word.width / 2, baseline + 10)),
+              "https://quillmoor.example/terms");
+    EXPECT_EQ(text->LinkAt(screenAt(lineStart + word.x - 20, baseline + 10)), "");  // "our"
+    EXPECT_EQ(text->LinkAt(screenAt(lineStart + word.x + word.width / 2, baseline + 200)), "");
 }
 
 }  // namespace

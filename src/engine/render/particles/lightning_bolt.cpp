@@ -16,7 +16,6 @@ void LightningBolt::Awake() {
     EffectSystem::EnsureRegistered();
     source_ = HandleOf(Marker(kSourceName));
     destination_ = HandleOf(Marker(kDestinationName));
-    NewZigzag();
 }
 
 Transform* LightningBolt::Marker(const char* name) {
@@ -28,9 +27,11 @@ void LightningBolt::LateUpdate() {
     if (Time::frameCount() - zigzagFrame_ >= std::max(1, framesPerRedraw)) NewZigzag();
 }
 
-void LightningBolt::NewZigzag() {
+int LightningBolt::SegmentCount() const { return std::max(1, segments); }
+
+void LightningBolt::NewZigzag() const {
     zigzagFrame_ = Time::frameCount();
-    const int count = std::max(1, segments);
+    const int count = SegmentCount();
     offsets_.assign(static_cast<std::size_t>(count + 1), 0.0f);
     // Inner points only, pinched towards the ends so the bolt leaves and
     // reaches its markers cleanly.
@@ -44,6 +45,7 @@ std::vector<Vec3> LightningBolt::Points() const {
     const Transform* from = source();
     const Transform* to = destination();
     if (from == nullptr || to == nullptr) return {};
+    if (offsets_.size() != static_cast<std::size_t>(SegmentCount() + 1)) NewZigzag();
     const Vec3 a = from->position();
     const Vec3 b = to->position();
     const Vec2 along = (b - a).xy();

@@ -49,15 +49,17 @@ class LightningBolt final : public Component {
 
   private:
     Transform* Marker(const char* name);
-    void NewZigzag();
+    void NewZigzag() const;
+    int SegmentCount() const;
 
     Handle<Transform> source_;
     Handle<Transform> destination_;
-    // Sideways offsets of the inner points, -1..1 of the jaggedness.
-    std::vector<float> offsets_;
-    int64_t zigzagFrame_ = 0;
+    // Sideways offsets of the points, -1..1 of the jaggedness; made anew when
+    // the segment count changes.
+    mutable std::vector<float> offsets_;
+    mutable int64_t zigzagFrame_ = 0;
     // Apart from the engine's shared generator, so bolts never shift the game's draws.
-    MersenneRandom random_{handleSlot() + 1};
+    mutable MersenneRandom random_{handleSlot() + 1};
 };
 
 }  // namespace engine

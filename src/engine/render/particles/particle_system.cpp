@@ -16,6 +16,8 @@ constexpr float kGravity = 9.81f;
 // Frame times do not add up exactly; a life that ends within this much of a
 // frame ends on that frame.
 constexpr float kLifeTolerance = 1e-4f;
+// Frame times add up to a hair below whole particles.
+constexpr float kRateTolerance = 1e-4f;
 // A shorter cycle would make a looping system spin through cycles in one step.
 constexpr float kShortestCycle = 0.01f;
 
@@ -102,7 +104,7 @@ void ParticleSystem::RunEmission(float from, float to) {
         if (burst.time >= from && burst.time < to) Emit(burst.count);
     }
     rateCarry_ += emission.rateOverTime * (to - from);
-    const int due = static_cast<int>(std::floor(rateCarry_));
+    const int due = static_cast<int>(std::floor(rateCarry_ + kRateTolerance));
     rateCarry_ -= static_cast<float>(due);
     Emit(due);
     // Made by this step itself: they age from the next one.
