@@ -36,13 +36,15 @@ void AppsFlyerObject::OnDestroy() {
 
 void AppsFlyerObject::LogEvent(std::string_view eventName, const std::vector<std::string>& parameters) {
     if (parameters.size() % 2 != 0) {
-        DebugConsole::LogError("Attribution event " + std::string(eventName) + " not sent: a key has no value");
+        DebugConsole::LogError("Attribution event " + std::string(eventName) +
+                               " not sent: a key has no value");
         return;
     }
     platform::AttributionValues values;
     for (std::size_t i = 0; i < parameters.size(); i += 2) {
         const std::string& key = parameters[i];
-        if (std::any_of(values.begin(), values.end(), [&key](const auto& pair) { return pair.first == key; })) {
+        if (std::any_of(values.begin(), values.end(),
+                        [&key](const auto& pair) { return pair.first == key; })) {
             DebugConsole::LogError("Attribution event " + std::string(eventName) + " not sent: key " + key +
                                    " given twice");
             return;

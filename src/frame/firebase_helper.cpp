@@ -34,9 +34,12 @@ std::optional<std::string> ScheduleEntryError(const WorldPublishData& entry,
 
 // The first rule an override entry breaks, as its log line; none when it keeps all.
 std::optional<std::string> OverrideEntryError(const PlayManager::mylevel& entry) {
-    const auto offRange = [](int value, int low, int high) { return value != 0 && (value < low || value > high); };
+    const auto offRange = [](int value, int low, int high) {
+        return value != 0 && (value < low || value > high);
+    };
     if (entry.level <= 0) return "Missing level number found in level_parameter_overrides. Doing nothing.";
-    if (offRange(entry.numColors, 2, 6)) return "Erroneous numColors found in level_parameter_overrides. Doing nothing.";
+    if (offRange(entry.numColors, 2, 6))
+        return "Erroneous numColors found in level_parameter_overrides. Doing nothing.";
     if (offRange(entry.numPunishmentBubbles, 1, 20)) {
         return "Erroneous numPunishmentBubbles found in level_parameter_overrides. Doing nothing.";
     }
@@ -49,8 +52,10 @@ std::optional<std::string> OverrideEntryError(const PlayManager::mylevel& entry)
 std::string OverrideDescription(const PlayManager::mylevel& entry) {
     std::string line = "Level " + TextForm(entry.level) + " overrides: ";
     if (entry.numColors != 0) line += "numColors: " + TextForm(entry.numColors) + ", ";
-    if (entry.punishmentUpperLimit != 0) line += "punishmentUpperLimit: " + TextForm(entry.punishmentUpperLimit) + ", ";
-    if (entry.numPunishmentBubbles != 0) line += "numPunishmentBubbles: " + TextForm(entry.numPunishmentBubbles) + ", ";
+    if (entry.punishmentUpperLimit != 0)
+        line += "punishmentUpperLimit: " + TextForm(entry.punishmentUpperLimit) + ", ";
+    if (entry.numPunishmentBubbles != 0)
+        line += "numPunishmentBubbles: " + TextForm(entry.numPunishmentBubbles) + ", ";
     return line;
 }
 
@@ -151,11 +156,12 @@ std::int32_t FirebaseHelper::GetSecondsToNextWorldPublish() {
 
 std::optional<PlayManager::myworld> FirebaseHelper::GetSanityCheckedLevelParameterOverrides() {
     const bool debug = DebugConsole::IsDebugModeOn();
-    const std::string text =
-        GetActiveStringParameterValue(debug ? "level_parameter_overrides_DEBUG" : "level_parameter_overrides");
+    const std::string text = GetActiveStringParameterValue(debug ? "level_parameter_overrides_DEBUG"
+                                                                 : "level_parameter_overrides");
     auto parsed = engine::FromJsonText<PlayManager::myworld>(text);
     if (!parsed.ok()) {
-        DebugConsole::LogError("ERROR: level_parameter_overrides json-data could not be parsed: " + parsed.error());
+        DebugConsole::LogError("ERROR: level_parameter_overrides json-data could not be parsed: " +
+                               parsed.error());
         return std::nullopt;
     }
     const auto& entries = parsed.value().levels;

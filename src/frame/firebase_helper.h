@@ -55,7 +55,8 @@ class FirebaseHelper {
 
     // Sends the event with the caller's parameters followed by the ten
     // player-state parameters every event carries.
-    static void Log(std::string_view eventName, const std::vector<platform::AnalyticsParameter>& parameters = {});
+    static void Log(std::string_view eventName,
+                    const std::vector<platform::AnalyticsParameter>& parameters = {});
     // The ten player-state parameters, read now.
     static std::vector<platform::AnalyticsParameter> CommonParameters();
     // "hasValidBubblePass" from the progress store.
@@ -96,7 +97,7 @@ class FirebaseHelper {
     static bool IsEditorAndDebugMode();
 
     // Tuning values, narrowed to float; a NaN reads as the default.
-    static float GetPlaySpeedupFactorIncrement();        // 0..1
+    static float GetPlaySpeedupFactorIncrement();         // 0..1
     static float GetActiveBetaTestingPopupProbability();  // not clamped; 1 in debug mode
     static float GetSpinRewardProbability();              // 0..1; 0.55 in debug mode
     static float GetLaserRewardProportion();              // 0..1; 0.42 in debug mode
@@ -107,17 +108,17 @@ class FirebaseHelper {
     static std::string GetInstagramUrl();
 
     // Feature switches; those marked so are on in debug mode.
-    static bool IsButterflyEventsEnabled();      // on in debug mode
+    static bool IsButterflyEventsEnabled();  // on in debug mode
     static bool ShowHardLevelsVisualization();
     // "spread_out_daily_puzzle_rewards"; on in debug mode.
     static bool SpreadOutDailyPuzzleRewards();
     static bool IsWelcomeBackGiftEnabled();
-    static bool IsLongAimlineSupportEnabled();   // on in debug mode
-    static bool IsStarterPackEnabled();          // on in debug mode
-    static bool IsMeteorBoosterEnabled();        // on in debug mode
-    static bool IsTreasureQuestEnabled();        // on in debug mode
-    static bool IsChampionsLeagueEnabled();      // on in debug mode
-    static bool IsStarRaceEnabled();             // on in debug mode
+    static bool IsLongAimlineSupportEnabled();  // on in debug mode
+    static bool IsStarterPackEnabled();         // on in debug mode
+    static bool IsMeteorBoosterEnabled();       // on in debug mode
+    static bool IsTreasureQuestEnabled();       // on in debug mode
+    static bool IsChampionsLeagueEnabled();     // on in debug mode
+    static bool IsStarRaceEnabled();            // on in debug mode
     static bool IsPregameBoosterBombEnabled() { return true; }
     static bool IsPregameBoosterFlashBombEnabled() { return true; }
     static bool IsPregameBoosterColorBombEnabled() { return true; }

@@ -25,7 +25,8 @@ std::string TypedText(const engine::Json& value) {
     if (value.is_number_unsigned()) return "(uint64) " + TextForm(value.get<std::uint64_t>());
     if (value.is_number_integer()) return "(int64) " + TextForm(value.get<std::int64_t>());
     if (value.is_number_float()) return "(double) " + TextForm(value.get<double>());
-    return "(" + std::string(value.type_name()) + ") " + value.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+    return "(" + std::string(value.type_name()) + ") " +
+           value.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ AnalyticsParameter FirebaseHelper::FirebaseParameter(std::optional<std::string_v
     return {std::string(title.value_or("NullFirebaseTitleLong")), longContent};
 }
 
-AnalyticsParameter FirebaseHelper::FirebaseParameter(std::optional<std::string_view> title, double doubleContent) {
+AnalyticsParameter FirebaseHelper::FirebaseParameter(std::optional<std::string_view> title,
+                                                     double doubleContent) {
     if (!title) {
         DebugConsole::LogError("Trying to give null title string to Firebase. Double content was " +
                                TextForm(doubleContent));
@@ -100,9 +102,10 @@ void FirebaseHelper::LogAppOpenEvents() {
 }
 
 void FirebaseHelper::CacheFirebaseInstanceId() {
-    platform::Analytics::Current().GetAnalyticsInstanceId([](const platform::TaskResult<std::string>& lookup) {
-        if (lookup.status == platform::TaskStatus::Completed) firebaseInstanceId = lookup.value;
-    });
+    platform::Analytics::Current().GetAnalyticsInstanceId(
+        [](const platform::TaskResult<std::string>& lookup) {
+            if (lookup.status == platform::TaskStatus::Completed) firebaseInstanceId = lookup.value;
+        });
 }
 
 std::string FirebaseHelper::GetFirebaseInstanceId() {
@@ -129,7 +132,8 @@ std::string FirebaseHelper::DebugString(const engine::Json& o, std::string_view 
     if (o.is_string()) return Quote(o.get_ref<const std::string&>());
     if (o.is_object()) {
         std::string text = "{\n";
-        for (const auto& [key, value] : o.items()) text += inner + Quote(key) + ": " + DebugString(value, inner) + ",\n";
+        for (const auto& [key, value] : o.items())
+            text += inner + Quote(key) + ": " + DebugString(value, inner) + ",\n";
         return text + "}";
     }
     if (o.is_array()) {

@@ -24,7 +24,8 @@ constexpr const char* kDefaultInstagramUrl = "https://www.instagram.com/pomberly
 
 const RemoteValue* FindDefault(std::string_view key) {
     const auto& defaults = FirebaseHelper::remoteConfigParameterDefaultValues();
-    const auto found = std::find_if(defaults.begin(), defaults.end(), [key](const auto& e) { return e.first == key; });
+    const auto found =
+        std::find_if(defaults.begin(), defaults.end(), [key](const auto& e) { return e.first == key; });
     return found != defaults.end() ? &found->second : nullptr;
 }
 
@@ -41,15 +42,17 @@ T DefaultAs(std::string_view key) {
 }
 
 template <class T>
-T ActiveValue(std::string_view key, std::string_view kind, T (platform::RemoteConfig::*read)(std::string_view) const) {
+T ActiveValue(std::string_view key, std::string_view kind,
+              T (platform::RemoteConfig::*read)(std::string_view) const) {
     if (FindDefault(key) == nullptr) {
         DebugConsole::LogError("No default value for remote config parameter " + std::string(key));
         return T{};
     }
     if (FirebaseHelper::IsSafeToCallFirebase()) return (platform::RemoteConfig::Current().*read)(key);
     const T value = DefaultAs<T>(key);
-    DebugConsole::LogWarning("Trying to read " + std::string(kind) + " parameter " + std::string(key) +
-                             " but IsSafeToCallFirebase() is false. Returning default value = " + TextForm(value));
+    DebugConsole::LogWarning(
+        "Trying to read " + std::string(kind) + " parameter " + std::string(key) +
+        " but IsSafeToCallFirebase() is false. Returning default value = " + TextForm(value));
     return value;
 }
 
@@ -98,7 +101,8 @@ bool IsWellFormedHttpsUrl(std::string_view url) {
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     const std::size_t colon = authority.find(':');
     const std::string_view host = authority.substr(0, colon);
-    if (host.empty() || host.front() == '.' || host.back() == '.' || host.find("..") != std::string_view::npos ||
+    if (host.empty() || host.front() == '.' || host.back() == '.' ||
+        host.find("..") != std::string_view::npos ||
         !std::all_of(host.begin(), host.end(), IsHostCharacter)) {
         return false;
     }
@@ -152,7 +156,8 @@ void FirebaseHelper::InitializeRemoteConfig() {
                       TextForm(remoteConfig.ConfigSettings().minimumFetchIntervalInMilliseconds));
     platform::RemoteConfigSettings settings;
     settings.fetchTimeoutInMilliseconds = 0;
-    settings.minimumFetchIntervalInMilliseconds = IsEditorAndDebugMode() ? 0 : kMinimumFetchIntervalMilliseconds;
+    settings.minimumFetchIntervalInMilliseconds =
+        IsEditorAndDebugMode() ? 0 : kMinimumFetchIntervalMilliseconds;
     remoteConfig.SetConfigSettings(settings, [](platform::TaskStatus) {
         platform::RemoteConfig& current = platform::RemoteConfig::Current();
         DebugConsole::Log("Updated MinimumFetchIntervalInMilliseconds: " +
@@ -169,9 +174,15 @@ void FirebaseHelper::FetchRemoteConfigParameters() {
 
 void FirebaseHelper::FetchComplete(platform::TaskStatus fetchTask) {
     switch (fetchTask) {
-        case platform::TaskStatus::Canceled: DebugConsole::Log("Fetch canceled."); break;
-        case platform::TaskStatus::Faulted: DebugConsole::Log("Fetch encountered an error."); break;
-        case platform::TaskStatus::Completed: DebugConsole::Log("Fetch completed successfully!"); break;
+        case platform::TaskStatus::Canceled:
+            DebugConsole::Log("Fetch canceled.");
+            break;
+        case platform::TaskStatus::Faulted:
+            DebugConsole::Log("Fetch encountered an error.");
+            break;
+        case platform::TaskStatus::Completed:
+            DebugConsole::Log("Fetch completed successfully!");
+            break;
     }
     platform::RemoteConfig& remoteConfig = platform::RemoteConfig::Current();
     const platform::ConfigInfo info = remoteConfig.Info();
@@ -181,15 +192,19 @@ void FirebaseHelper::FetchComplete(platform::TaskStatus fetchTask) {
                 OnRemoteConfigFetchSuccessful();
                 hasRemoteConfigLoadedOrBeenAttempted = true;
             });
-            DebugConsole::Log("Remote data loaded and ready (last fetch time " + UtcText(info.fetchTime) + ").");
+            DebugConsole::Log("Remote data loaded and ready (last fetch time " + UtcText(info.fetchTime) +
+                              ").");
             break;
         case platform::LastFetchStatus::Failure:
             switch (info.lastFetchFailureReason) {
                 case platform::FetchFailureReason::Throttled:
                     DebugConsole::Log("Fetch throttled until " + UtcText(info.throttledEndTime));
                     break;
-                case platform::FetchFailureReason::Error: DebugConsole::Log("Fetch failed for unknown reason"); break;
-                case platform::FetchFailureReason::Invalid: break;
+                case platform::FetchFailureReason::Error:
+                    DebugConsole::Log("Fetch failed for unknown reason");
+                    break;
+                case platform::FetchFailureReason::Invalid:
+                    break;
             }
             hasRemoteConfigLoadedOrBeenAttempted = true;
             break;
@@ -218,8 +233,8 @@ void FirebaseHelper::OnRemoteConfigFetchSuccessful() {
                 }
             },
             defaultValue);
-        DebugConsole::Log("Remote Config Parameter: " + key + "  = " + active + " (default = " +
-                          DefaultText(defaultValue) + ")");
+        DebugConsole::Log("Remote Config Parameter: " + key + "  = " + active +
+                          " (default = " + DefaultText(defaultValue) + ")");
     }
 }
 
@@ -256,9 +271,13 @@ float FirebaseHelper::GetActiveBetaTestingPopupProbability() {
     return RemoteTuning("beta_testing_popup_probability");
 }
 
-float FirebaseHelper::GetSpinRewardProbability() { return DebugOrClamped("spin_reward_probability", 0.55f, 1.0f); }
+float FirebaseHelper::GetSpinRewardProbability() {
+    return DebugOrClamped("spin_reward_probability", 0.55f, 1.0f);
+}
 
-float FirebaseHelper::GetLaserRewardProportion() { return DebugOrClamped("laser_reward_proportion", 0.42f, 1.0f); }
+float FirebaseHelper::GetLaserRewardProportion() {
+    return DebugOrClamped("laser_reward_proportion", 0.42f, 1.0f);
+}
 
 float FirebaseHelper::GetInfiniteLaserRewardProportion() {
     return DebugOrClamped("infinite_laser_reward_proportion", 0.4f, 1.0f);
@@ -279,31 +298,51 @@ std::string FirebaseHelper::GetInstagramUrl() {
     return kDefaultInstagramUrl;
 }
 
-bool FirebaseHelper::IsButterflyEventsEnabled() { return DebugOnOrRemote("is_butterfly_events_enabled"); }
+bool FirebaseHelper::IsButterflyEventsEnabled() {
+    return DebugOnOrRemote("is_butterfly_events_enabled");
+}
 
 bool FirebaseHelper::ShowHardLevelsVisualization() {
     return GetActiveBoolParameterValue("show_hard_levels_visualization");
 }
 
-bool FirebaseHelper::SpreadOutDailyPuzzleRewards() { return DebugOnOrRemote("spread_out_daily_puzzle_rewards"); }
+bool FirebaseHelper::SpreadOutDailyPuzzleRewards() {
+    return DebugOnOrRemote("spread_out_daily_puzzle_rewards");
+}
 
-bool FirebaseHelper::IsWelcomeBackGiftEnabled() { return GetActiveBoolParameterValue("enable_welcome_back_gift"); }
+bool FirebaseHelper::IsWelcomeBackGiftEnabled() {
+    return GetActiveBoolParameterValue("enable_welcome_back_gift");
+}
 
-bool FirebaseHelper::IsLongAimlineSupportEnabled() { return DebugOnOrRemote("enable_long_aimline_support"); }
+bool FirebaseHelper::IsLongAimlineSupportEnabled() {
+    return DebugOnOrRemote("enable_long_aimline_support");
+}
 
-bool FirebaseHelper::IsStarterPackEnabled() { return DebugOnOrRemote("enable_starter_pack"); }
+bool FirebaseHelper::IsStarterPackEnabled() {
+    return DebugOnOrRemote("enable_starter_pack");
+}
 
-bool FirebaseHelper::IsMeteorBoosterEnabled() { return DebugOnOrRemote("enable_meteor_booster"); }
+bool FirebaseHelper::IsMeteorBoosterEnabled() {
+    return DebugOnOrRemote("enable_meteor_booster");
+}
 
-bool FirebaseHelper::IsTreasureQuestEnabled() { return DebugOnOrRemote("is_treasure_quest_enabled"); }
+bool FirebaseHelper::IsTreasureQuestEnabled() {
+    return DebugOnOrRemote("is_treasure_quest_enabled");
+}
 
-bool FirebaseHelper::IsChampionsLeagueEnabled() { return DebugOnOrRemote("enable_champions_league"); }
+bool FirebaseHelper::IsChampionsLeagueEnabled() {
+    return DebugOnOrRemote("enable_champions_league");
+}
 
-bool FirebaseHelper::IsStarRaceEnabled() { return DebugOnOrRemote("enable_star_race"); }
+bool FirebaseHelper::IsStarRaceEnabled() {
+    return DebugOnOrRemote("enable_star_race");
+}
 
 std::int64_t FirebaseHelper::GetChampionsLeagueHighScoreCutOff() {
     const std::int64_t value = GetActiveLongParameterValue("champions_league_high_score_cut_off");
     return value <= 0 ? -1 : value;
 }
 
-bool FirebaseHelper::IsChampionsLeagueHighScoreCutOffEnabled() { return GetChampionsLeagueHighScoreCutOff() > 0; }
+bool FirebaseHelper::IsChampionsLeagueHighScoreCutOffEnabled() {
+    return GetChampionsLeagueHighScoreCutOff() > 0;
+}

@@ -41,8 +41,10 @@ std::variant<std::int32_t, std::string> ToTimestamp(const engine::Json& value) {
         std::int32_t parsed = 0;
         const char* end = text.data() + text.size();
         const auto [stop, error] = std::from_chars(text.data(), end, parsed);
-        if (error == std::errc::result_out_of_range) return "Value " + text + " does not fit in a 32-bit integer";
-        if (error != std::errc() || stop != end || text.empty()) return "Text \"" + text + "\" is not a whole number";
+        if (error == std::errc::result_out_of_range)
+            return "Value " + text + " does not fit in a 32-bit integer";
+        if (error != std::errc() || stop != end || text.empty())
+            return "Text \"" + text + "\" is not a whole number";
         return parsed;
     }
     return "Value of type " + std::string(value.type_name()) + " is not a number";
@@ -75,8 +77,9 @@ void FirebaseHelper::HandleServerTimeResponse(const platform::CallResult& outcom
             for (const platform::CallFailure& failure : outcome.failures) {
                 // Only failures of the function itself carry a code worth reporting.
                 if (!failure.code) continue;
-                const std::string entry =
-                    "Error code " + std::string(platform::FunctionsErrorCodeName(*failure.code)) + ": " + failure.message;
+                const std::string entry = "Error code " +
+                                          std::string(platform::FunctionsErrorCodeName(*failure.code)) +
+                                          ": " + failure.message;
                 DebugConsole::Log("[Firebase Functions] " + entry);
                 message += entry + ", ";
             }
@@ -84,7 +87,8 @@ void FirebaseHelper::HandleServerTimeResponse(const platform::CallResult& outcom
         case platform::TaskStatus::Canceled:
             DebugConsole::Log("[Firebase Functions] Time server call canceled.");
             if (sendDebugEvents) {
-                Log("ServerTimeCheckEnded", {FirebaseParameter("status", "Canceled"), FirebaseParameter("message", "")});
+                Log("ServerTimeCheckEnded",
+                    {FirebaseParameter("status", "Canceled"), FirebaseParameter("message", "")});
             }
             return;
         case platform::TaskStatus::Completed: {
@@ -105,7 +109,8 @@ void FirebaseHelper::HandleServerTimeResponse(const platform::CallResult& outcom
             const std::int32_t value = std::get<std::int32_t>(timestamp);
             DebugConsole::Log("[Firebase Functions] Time server Unix timestamp = " + TextForm(value) + " (" +
                               TextForm(Helper::UnixTimestampToDateTimeUTC(value)) + " UTC)");
-            if (ProgressManager* progress = ProgressManager::Instance()) progress->UpdateServerTimeCheckData(value);
+            if (ProgressManager* progress = ProgressManager::Instance())
+                progress->UpdateServerTimeCheckData(value);
             message = "Time server Unix timestamp = " + TextForm(value);
             break;
         }
