@@ -41,7 +41,7 @@ int Helper::GetStorageSpaceMB() {
 
 bool Helper::IsHardLevel(int levelNumberOneIndex) {
     // The switch follows the remote value also in debug mode.
-    if (!FirebaseHelper::GetActiveBoolParameterValue("show_hard_levels_visualization")) return false;
+    if (!FirebaseHelper::ShowHardLevelsVisualization()) return false;
     const auto& hardLevels = LevelConstants::hardLevelsOneIndexed;
     return std::binary_search(hardLevels.begin(), hardLevels.end(), levelNumberOneIndex);
 }

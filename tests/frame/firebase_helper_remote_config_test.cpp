@@ -9,6 +9,7 @@
 
 #include "build_settings.h"
 #include "frame/firebase_helper_fixture.h"
+#include "frame/helper.h"
 #include "frame/text_form.h"
 
 namespace {
@@ -131,6 +132,16 @@ TEST_F(FirebaseRemoteConfigTest, BeforeTheServicesAreUsableReadsWarnWithTheDefau
     EXPECT_EQ(FirebaseHelper::GetSpinRewardProbability(), 0.55f);
     EXPECT_TRUE(FirebaseHelper::IsStarRaceEnabled());
     EXPECT_TRUE(LinesAt(LogLevel::Warning).empty()) << "debug values read nothing";
+}
+
+TEST_F(FirebaseRemoteConfigTest, HardLevelsShowOnlyWhileTheRemoteSwitchIsOn) {
+    FirebaseHelper::SetIsSafeToCallFirebase(true);
+    remoteConfig.values = {{"show_hard_levels_visualization", true}};
+    EXPECT_TRUE(Helper::IsHardLevel(30));
+    EXPECT_TRUE(Helper::IsHardLevel(38));
+    EXPECT_FALSE(Helper::IsHardLevel(31));
+    remoteConfig.values = {{"show_hard_levels_visualization", false}};
+    EXPECT_FALSE(Helper::IsHardLevel(30));
 }
 
 TEST_F(FirebaseRemoteConfigTest, InstagramUrlMustBeAWellFormedHttpsAddress) {
