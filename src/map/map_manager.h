@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,6 +15,12 @@ class MapManager : public engine::Component {
     // Levels in each world template, in world order. Filled from the world
     // templates when the map is built; empty until then.
     std::vector<int> worldLevelCounts;
+
+    // While set the map ignores touches (the UI holds the input).
+    bool isScrollingDisabled = false;
+
+    // The template of the map's floating decorations: one object with a sprite renderer.
+    std::string mapObjectPrefab;
 
     // Levels of every world that ships with the game, published or not.
     int GetTotalNumLevelsInBinary() const;

@@ -63,11 +63,14 @@ TEST_F(LightningBoltTest, DrawsAChainOfSegmentsFromSourceToDestination) {
         EXPECT_EQ(commands[i].sortingLayer, SortingLayers::ValueOf("SpecialFX"));
         EXPECT_EQ(commands[i].sortingOrder, 5);
         const Quad& quad = std::get<SpriteDraw>(commands[i].shape).quad;
-        // The strip's ends sit on consecutive bolt points.
+        // The strip runs from one bolt point to the next, reaching a quarter width past each.
         const Vec2 start = (quad.corners[0] + quad.corners[3]) / 2;
         const Vec2 end = (quad.corners[1] + quad.corners[2]) / 2;
-        EXPECT_NEAR(Vec2::Distance(start, points[i].xy()), 0, 1e-4f);
-        EXPECT_NEAR(Vec2::Distance(end, points[i + 1].xy()), 0, 1e-4f);
+        const Vec2 a = points[i].xy();
+        const Vec2 b = points[i + 1].xy();
+        const Vec2 reach = (b - a).Normalized() * (bolt->width / 4);
+        EXPECT_NEAR(Vec2::Distance(start, a - reach), 0, 1e-4f);
+        EXPECT_NEAR(Vec2::Distance(end, b + reach), 0, 1e-4f);
         EXPECT_NEAR(Vec2::Distance(quad.corners[0], quad.corners[3]), bolt->width, 1e-4f);
     }
 }

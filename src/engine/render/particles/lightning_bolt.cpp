@@ -11,6 +11,12 @@
 #include "engine/render/particles/effect_system.h"
 
 namespace engine {
+namespace {
+
+// How far a strip reaches past each of its points, as a share of the width.
+constexpr float kJointOverlap = 0.25f;
+
+}  // namespace
 
 void LightningBolt::Awake() {
     EffectSystem::EnsureRegistered();
@@ -65,8 +71,13 @@ void LightningBolt::Draw(DrawList& list) const {
     const std::vector<Vec3> points = Points();
     if (points.size() < 2 || Vec3::Distance(points.front(), points.back()) <= 0) return;
     const EffectDrawTarget target = EffectDrawTarget::For(*gameObject(), sortingLayerName, sortingOrder);
+    // Each strip reaches a little past its points, so that no seam shows where two strips meet.
+    const float overlap = width * kJointOverlap;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        target.Add(list, sprite, Strip(points[i].xy(), points[i + 1].xy(), width), color);
+        const Vec2 a = points[i].xy();
+        const Vec2 b = points[i + 1].xy();
+        const Vec2 along = (b - a).Normalized() * overlap;
+        target.Add(list, sprite, Strip(a - along, b + along, width), color);
     }
 }
 
