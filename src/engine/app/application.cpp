@@ -113,6 +113,9 @@ void Application::HandleEvents() {
             case SystemEvent::Kind::Pointer:
                 Input::Queue(event.pointer);
                 break;
+            case SystemEvent::Kind::TextInput:
+                Input::Queue(event.textInput);
+                break;
         }
     }
 }

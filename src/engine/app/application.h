@@ -10,7 +10,7 @@
 namespace engine {
 
 // Owns the backend and runs the frame loop. Each frame: the machine's events
-// (pause, resume, quit, resize, pointer) and the replayed ones go in, Input
+// (pause, resume, quit, resize, pointer, typing) and the replayed ones go in, Input
 // takes them, the frame runner runs one frame, and the sorted draw list goes
 // to the backend. A backend in real time is paced to the target frame rate
 // with measured frame times; any other steps as fast as it can by

@@ -1,6 +1,7 @@
 #include "engine/app/input.h"
 
 #include <deque>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,6 +12,8 @@ struct PointerState {
     bool up = false;
     Vec3 position;
     std::deque<PointerEvent> queue;
+    std::vector<TextInputEvent> typedQueue;
+    std::vector<TextInputEvent> typed;
 };
 
 PointerState& State() {
@@ -33,14 +36,23 @@ Vec3 Input::pointerPosition() {
     return State().position;
 }
 
+const std::vector<TextInputEvent>& Input::textInput() {
+    return State().typed;
+}
+
 void Input::Queue(const PointerEvent& event) {
     State().queue.push_back(event);
+}
+
+void Input::Queue(const TextInputEvent& event) {
+    State().typedQueue.push_back(event);
 }
 
 void Input::BeginFrame(int screenHeight) {
     PointerState& state = State();
     state.down = false;
     state.up = false;
+    state.typed = std::exchange(state.typedQueue, {});
     bool changed = false;
     while (!state.queue.empty()) {
         const PointerEvent& event = state.queue.front();

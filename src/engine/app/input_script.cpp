@@ -40,15 +40,41 @@ std::optional<PointerEvent::Kind> ReadKind(std::string_view word) {
     return std::nullopt;
 }
 
+// What follows a word of the line and the one space after it, without the
+// carriage return of a CRLF file.
+std::string_view RestAfter(std::string_view line, std::string_view word) {
+    std::string_view rest = line.substr(static_cast<std::size_t>(word.data() - line.data()) + word.size());
+    if (rest.ends_with('\r')) rest.remove_suffix(1);
+    if (!rest.empty()) rest.remove_prefix(1);
+    return rest;
+}
+
+// A keyboard types no control characters.
+bool IsTypeable(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+template <typename Entry, typename Fn>
+void ForEachOfFrame(const std::vector<Entry>& entries, long long frame, Fn&& fn) {
+    const auto first = std::lower_bound(entries.begin(), entries.end(), frame,
+                                        [](const Entry& e, long long f) { return e.frame < f; });
+    for (auto it = first; it != entries.end() && it->frame == frame; ++it) fn(*it);
+}
+
 }  // namespace
 
 const char* InputScript::kFormatHelp =
-    "one pointer event a line: FRAME X Y down|up|move\n"
+    "one event a line: FRAME X Y down|up|move, or FRAME text STRING\n"
     "  FRAME counts from 0 (the first frame) and never goes backwards;\n"
-    "  X Y are window pixels from the top left; '#' starts a comment line";
+    "  X Y are window pixels from the top left; STRING (the rest of the line)\n"
+    "  is typed into the focused input field; '#' starts a comment line";
 
 Result<InputScript> InputScript::Parse(std::string_view text) {
     InputScript script;
+    long long lastFrame = 0;
     int lineNumber = 0;
     std::size_t at = 0;
     while (at <= text.size()) {
@@ -64,7 +90,18 @@ Result<InputScript> InputScript::Parse(std::string_view text) {
             return Result<InputScript>::Failure(ErrorKind::Parse,
                                                 fmt::format("line {}: {}: \"{}\"", lineNumber, why, line));
         };
-        if (words.size() != 4) return fail("expected FRAME X Y down|up|move");
+        if (words.size() >= 2 && words[1] == "text") {
+            long long frame = 0;
+            if (!ReadNumber(words[0], frame) || frame < 0) return fail("bad frame");
+            const std::string_view typed = RestAfter(line, words[1]);
+            if (typed.empty()) return fail("expected FRAME text STRING");
+            if (!IsTypeable(typed)) return fail("control character in text");
+            if (frame < lastFrame) return fail("frame goes backwards");
+            lastFrame = frame;
+            script.texts_.push_back({frame, std::string(typed)});
+            continue;
+        }
+        if (words.size() != 4) return fail("expected FRAME X Y down|up|move or FRAME text STRING");
 
         ScriptedPointerEvent scripted;
         if (!ReadNumber(words[0], scripted.frame) || scripted.frame < 0) return fail("bad frame");
@@ -75,9 +112,8 @@ Result<InputScript> InputScript::Parse(std::string_view text) {
         const std::optional<PointerEvent::Kind> kind = ReadKind(words[3]);
         if (!kind) return fail("bad action");
         scripted.event.kind = *kind;
-        if (!script.events_.empty() && scripted.frame < script.events_.back().frame) {
-            return fail("frame goes backwards");
-        }
+        if (scripted.frame < lastFrame) return fail("frame goes backwards");
+        lastFrame = scripted.frame;
         script.events_.push_back(scripted);
     }
     return Result<InputScript>::Success(std::move(script));
@@ -96,10 +132,10 @@ Result<InputScript> InputScript::Load(const std::filesystem::path& file) {
 }
 
 void InputScript::Deliver(long long frame) const {
-    const auto first =
-        std::lower_bound(events_.begin(), events_.end(), frame,
-                         [](const ScriptedPointerEvent& e, long long f) { return e.frame < f; });
-    for (auto it = first; it != events_.end() && it->frame == frame; ++it) Input::Queue(it->event);
+    ForEachOfFrame(events_, frame, [](const ScriptedPointerEvent& e) { Input::Queue(e.event); });
+    ForEachOfFrame(texts_, frame, [](const ScriptedText& t) {
+        Input::Queue({TextInputEvent::Kind::Text, t.text});
+    });
 }
 
 }  // namespace engine

@@ -18,27 +18,39 @@ struct ScriptedPointerEvent {
     bool operator==(const ScriptedPointerEvent&) const = default;
 };
 
-// A recorded or hand-written pointer script, replayed through Input so a
+// Text to type at the start of a given frame of a run.
+struct ScriptedText {
+    long long frame = 0;
+    std::string text;  // UTF-8
+
+    bool operator==(const ScriptedText&) const = default;
+};
+
+// A recorded or hand-written input script, replayed through Input so a
 // scripted run takes the same path as a played one.
 //
 // One event a line: "FRAME X Y ACTION", ACTION one of down, up, move; X and Y
-// are window pixels from the top left. Frames may not go backwards; blank
-// lines and lines starting with '#' are skipped.
+// are window pixels from the top left. Or "FRAME text STRING": STRING, the
+// rest of the line after one space, is typed as the keyboard would type it
+// (no control characters). Frames may not go backwards; blank lines and lines
+// starting with '#' are skipped.
 class InputScript {
   public:
     static Result<InputScript> Parse(std::string_view text);
     static Result<InputScript> Load(const std::filesystem::path& file);
 
-    // Queues into Input every event of this frame.
+    // Queues into Input every event and text of this frame.
     void Deliver(long long frame) const;
 
     const std::vector<ScriptedPointerEvent>& events() const { return events_; }
+    const std::vector<ScriptedText>& texts() const { return texts_; }
 
     // The format, for --help.
     static const char* kFormatHelp;
 
   private:
     std::vector<ScriptedPointerEvent> events_;
+    std::vector<ScriptedText> texts_;
 };
 
 }  // namespace engine

@@ -117,7 +117,7 @@ std::string LaunchOptions::Help(bool developmentBuild) {
         "  --data-dir DIR      keep the player's files in DIR\n"
         "  --window WxH        window (screen) size in pixels, default 540x960\n"
         "  --screenshot FILE   save the last frame as a PNG (drawn offscreen, no display needed)\n"
-        "  --input FILE        replay pointer events from FILE\n"
+        "  --input FILE        replay pointer events and typing from FILE\n"
         "  --scene NAME        start in scene NAME once start-up is done\n"
         "  --safe-area X,Y,W,H the screen's safe area in pixels (origin bottom left)\n";
     if (developmentBuild) help += "  --debug             turn the game's debug mode on\n";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/backend/pointer_event.h"
+#include "engine/backend/text_input_event.h"
 
 namespace engine {
 
@@ -12,17 +13,27 @@ class DrawList;
 // What the machine tells the application between two frames.
 struct SystemEvent {
     enum class Kind {
-        Quit,     // the window was closed or the system asks the game to end
-        Pause,    // the game went to the background (window hidden or minimised)
-        Resume,   // it came back
-        Resized,  // the screen has a new size: width x height
-        Pointer,  // the primary pointer changed: pointer
+        Quit,       // the window was closed or the system asks the game to end
+        Pause,      // the game went to the background (window hidden or minimised)
+        Resume,     // it came back
+        Resized,    // the screen has a new size: width x height
+        Pointer,    // the primary pointer changed: pointer
+        TextInput,  // the keyboard typed or edited: textInput
     };
 
     Kind kind = Kind::Quit;
     int width = 0;
     int height = 0;
     PointerEvent pointer;
+    TextInputEvent textInput;
+};
+
+// Whole pixels of the screen, origin at the bottom left, y up.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
 };
 
 // The one seam to the machine: a window with input, or nothing at all.
@@ -44,9 +55,13 @@ class Backend {
     // when the application steps frames as fast as it can at a fixed rate.
     virtual bool RunsInRealTime() const = 0;
 
-    // Writes the last presented frame as a PNG; false (logged) when the
-    // backend draws nothing or the file cannot be written.
-    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+    // Writes a region of the last presented frame as a PNG of the region's
+    // size; false (logged) when there is no frame, the region is empty or
+    // leaves the frame, or the file cannot be written. A backend that keeps
+    // no frame refuses.
+    virtual bool SaveRegion(const PixelRect& region, const std::filesystem::path& file);
+    // The whole last frame.
+    virtual bool SaveScreenshot(const std::filesystem::path& file);
 };
 
 }  // namespace engine

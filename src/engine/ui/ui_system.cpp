@@ -24,6 +24,27 @@ void RoutePointer() {
     if (Input::GetPointerUp()) EventSystem::PointerUp(position);
 }
 
+// After the pointer, so text typed in the frame of the tap that focused a
+// field goes into it.
+void RouteTyping() {
+    for (const TextInputEvent& event : Input::textInput()) {
+        InputField* field = InputField::focused();
+        if (field == nullptr) return;
+        switch (event.kind) {
+            case TextInputEvent::Kind::Text:
+                field->TypeText(event.text);
+                break;
+            case TextInputEvent::Kind::Backspace:
+                field->DeleteBackward();
+                break;
+            case TextInputEvent::Kind::Return:
+                // A one-line field is done on return.
+                field->DeactivateInputField();
+                break;
+        }
+    }
+}
+
 void DrawCanvas(Canvas& canvas, DrawList& list) {
     UIDrawContext context;
     context.canvas = &canvas;
@@ -51,6 +72,7 @@ void UISystem::OnFrame(FramePhase phase) {
     if (phase == FramePhase::BeforeUpdate) {
         for (Canvas* canvas : Canvas::RootCanvases()) canvas->UpdatePlacement();
         RoutePointer();
+        RouteTyping();
     } else if (phase == FramePhase::Render) {
         DrawList& list = DrawList::Current();
         for (Canvas* canvas : Canvas::RootCanvases()) {

@@ -5,7 +5,8 @@
 namespace engine {
 
 // The UI's part of every frame. Before Update: canvases follow the screen and
-// their cameras, and the pointer's press, move or release goes to the UI.
+// their cameras, the pointer's press, move or release goes to the UI, and
+// the keyboard's typing to the focused input field.
 // At render: every canvas is laid out and its graphics, in hierarchy order,
 // go into the frame's draw list with the canvas's layer and order. It joins
 // the frame when the first canvas is enabled.

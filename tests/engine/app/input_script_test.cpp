@@ -25,6 +25,20 @@ TEST(InputScriptTest, ReadsEventsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(script.value().events(), expected);
 }
 
+TEST(InputScriptTest, TextLinesTypeTheRestOfTheLine) {
+    const auto script = InputScript::Parse(
+        "0 270 800 down\n"
+        "2 text 1234\n"
+        "2 text  two spaces, one kept\r\n"
+        "  5\ttext \u00e9t\u00e9 <b>\n"
+        "5 10 20 up");
+    ASSERT_TRUE(script.ok()) << script.error();
+    const std::vector<ScriptedText> expected = {
+        {2, "1234"}, {2, " two spaces, one kept"}, {5, "\u00e9t\u00e9 <b>"}};
+    EXPECT_EQ(script.value().texts(), expected);
+    EXPECT_EQ(script.value().events().size(), 2u);
+}
+
 TEST(InputScriptTest, RefusesMalformedLinesNamingTheLine) {
     struct Case {
         const char* text;
@@ -36,6 +50,14 @@ TEST(InputScriptTest, RefusesMalformedLinesNamingTheLine) {
         {"1.5 1 2 down", "line 1: bad frame"},     {"1 a 2 down", "line 1: bad position"},
         {"1 1 nan down", "line 1: bad position"},  {"1 1 2 press", "line 1: bad action"},
         {"1 1 2 Down", "line 1: bad action"},      {"5 1 2 down\n4 1 2 up", "line 2: frame goes backwards"},
+        {"1 text", "line 1: expected FRAME text STRING"},
+        {"1 text \r", "line 1: expected FRAME text STRING"},
+        {"x text 12", "line 1: bad frame"},        {"-3 text 12", "line 1: bad frame"},
+        {"1 text a\tb", "line 1: control character"},
+        {"1 text a\x7f", "line 1: control character"},
+        {"5 text a\n4 1 2 down", "line 2: frame goes backwards"},
+        {"5 1 2 down\n4 text a", "line 2: frame goes backwards"},
+        {"1 Text a", "line 1: expected FRAME X Y"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -69,6 +91,27 @@ TEST(InputScriptTest, DeliversExactlyTheEventsOfTheFrame) {
     script.value().Deliver(3);
     Input::BeginFrame(screenHeight);
     EXPECT_FALSE(Input::GetPointer() || Input::GetPointerUp() || Input::GetPointerDown());
+    Input::Reset();
+}
+
+TEST(InputScriptTest, DeliversTheTextOfTheFrameAsTyping) {
+    Input::Reset();
+    const auto script = InputScript::Parse("1 text 12\n1 text 3\n3 text 4");
+    ASSERT_TRUE(script.ok());
+    using Typed = TextInputEvent::Kind;
+
+    script.value().Deliver(0);
+    Input::BeginFrame(100);
+    EXPECT_TRUE(Input::textInput().empty());
+
+    script.value().Deliver(1);
+    Input::BeginFrame(100);
+    const std::vector<TextInputEvent> expected = {{Typed::Text, "12"}, {Typed::Text, "3"}};
+    EXPECT_EQ(Input::textInput(), expected);
+
+    script.value().Deliver(2);
+    Input::BeginFrame(100);
+    EXPECT_TRUE(Input::textInput().empty());
     Input::Reset();
 }
 

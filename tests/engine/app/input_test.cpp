@@ -67,5 +67,32 @@ TEST(InputTest, PositionIsInScreenPixelsFromTheBottom) {
     Input::Reset();
 }
 
+TEST(InputTest, TypingIsSeenWholeInTheNextFrameWhateverThePointerDoes) {
+    using Typed = TextInputEvent::Kind;
+    Input::Reset();
+    const std::vector<TextInputEvent> typed = {
+        {Typed::Text, "4"}, {Typed::Backspace, {}}, {Typed::Text, "\u00e92"}, {Typed::Return, {}}};
+    // Two clicks take two frames to be seen; the typing between them does not wait.
+    Input::Queue({Kind::Down, 1, 1});
+    Input::Queue(typed[0]);
+    Input::Queue({Kind::Up, 1, 1});
+    Input::Queue(typed[1]);
+    Input::Queue({Kind::Down, 1, 1});
+    Input::Queue(typed[2]);
+    Input::Queue(typed[3]);
+    EXPECT_TRUE(Input::textInput().empty()) << "nothing before the frame starts";
+
+    Input::BeginFrame(10);
+    EXPECT_EQ(Input::textInput(), typed);
+    Input::BeginFrame(10);
+    EXPECT_TRUE(Input::textInput().empty());
+    EXPECT_TRUE(Input::GetPointerUp());
+
+    Input::Queue(typed[0]);
+    Input::Reset();
+    Input::BeginFrame(10);
+    EXPECT_TRUE(Input::textInput().empty()) << "reset forgets queued typing";
+}
+
 }  // namespace
 }  // namespace engine

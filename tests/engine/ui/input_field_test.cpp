@@ -95,5 +95,29 @@ TEST_F(InputFieldTest, TapFocusesTypingGoesInAndAPressElsewhereEndsEditing) {
     EXPECT_TRUE(hint->enabled());
 }
 
+TEST_F(InputFieldTest, KeyboardEditsGoToTheFocusedFieldUntilReturn) {
+    using Typed = TextInputEvent::Kind;
+    const auto type = [this](const std::vector<TextInputEvent>& events) {
+        for (const TextInputEvent& event : events) Input::Queue(event);
+        game.Step();
+    };
+    field->SetContentType(InputContentType::DigitsOnly);
+    field->SetCharacterLimit(4);
+
+    type({{Typed::Text, "12"}, {Typed::Backspace, {}}});
+    EXPECT_EQ(field->text(), "") << "a field without the keyboard ignores typing";
+
+    Tap({270, 480});
+    ASSERT_TRUE(field->isFocused());
+    type({{Typed::Text, "9a8"}, {Typed::Text, "765"}, {Typed::Backspace, {}}, {Typed::Text, "x4"}});
+    EXPECT_EQ(field->text(), "9874") << "digits only, cut at four, then one deleted and one more typed";
+    EXPECT_EQ(shown->text(), "9874");
+
+    type({{Typed::Backspace, {}}, {Typed::Backspace, {}}, {Typed::Return, {}}, {Typed::Text, "5"}});
+    EXPECT_EQ(field->text(), "98") << "typing after return no longer reaches the field";
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"98"});
+}
+
 }  // namespace
 }  // namespace engine

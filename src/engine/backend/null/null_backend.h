@@ -5,7 +5,8 @@
 namespace engine {
 
 // No window, no drawing, no input of its own: for headless runs and tests,
-// which feed input through Input or a replay.
+// which feed input through Input or a replay. It keeps no frame, so it
+// refuses screenshots and captures (logged).
 class NullBackend final : public Backend {
   public:
     NullBackend(int width, int height, int refreshRate);
@@ -17,7 +18,6 @@ class NullBackend final : public Backend {
     int ScreenHeight() const override { return height_; }
     int RefreshRate() const override { return refreshRate_; }
     bool RunsInRealTime() const override { return false; }
-    bool SaveScreenshot(const std::filesystem::path& file) override;
 
   private:
     int width_;

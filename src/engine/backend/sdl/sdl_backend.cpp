@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -21,6 +23,33 @@ SystemEvent Simple(SystemEvent::Kind kind) {
     SystemEvent event;
     event.kind = kind;
     return event;
+}
+
+SystemEvent TextInput(TextInputEvent::Kind kind, std::string text = {}) {
+    SystemEvent event;
+    event.kind = SystemEvent::Kind::TextInput;
+    event.textInput = {kind, std::move(text)};
+    return event;
+}
+
+// The keys that edit text; typed characters arrive as text input instead.
+std::optional<TextInputEvent::Kind> EditingKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE:
+            return TextInputEvent::Kind::Backspace;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER:
+            return TextInputEvent::Kind::Return;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool Inside(const PixelRect& region, int width, int height) {
+    // Written so that no sum can overflow.
+    return region.width > 0 && region.height > 0 && region.x >= 0 && region.y >= 0 &&
+           region.width <= width - region.x && region.height <= height - region.y;
 }
 
 }  // namespace
@@ -69,6 +98,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool offscree
 
 SdlBackend::~SdlBackend() {
     canvas_.reset();  // its textures belong to the renderer
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -111,6 +141,13 @@ std::vector<SystemEvent> SdlBackend::PollEvents() {
             case SDL_FINGERUP:
             case SDL_FINGERMOTION:
                 OnFingerEvent(event.tfinger, events);
+                break;
+            case SDL_TEXTINPUT:
+                events.push_back(TextInput(TextInputEvent::Kind::Text, event.text.text));
+                break;
+            case SDL_KEYDOWN:
+                // Held keys repeat, so a held backspace keeps deleting.
+                if (const auto key = EditingKey(event.key.keysym.sym)) events.push_back(TextInput(*key));
                 break;
             default:
                 break;
@@ -160,8 +197,38 @@ void SdlBackend::OnFingerEvent(const SDL_TouchFingerEvent& event, std::vector<Sy
     }
 }
 
+SDL_Texture* SdlBackend::FrameTexture() {
+    if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+    const int width = ScreenWidth();
+    const int height = ScreenHeight();
+    if (frame_ != nullptr) {
+        int frameWidth = 0;
+        int frameHeight = 0;
+        SDL_QueryTexture(frame_, nullptr, nullptr, &frameWidth, &frameHeight);
+        if (frameWidth == width && frameHeight == height) return frame_;
+        SDL_DestroyTexture(frame_);
+    }
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (frame_ == nullptr) {
+        if (!frameTextureFailed_) {
+            Log::Warning(
+                fmt::format("Frames go straight to the window and cannot be captured: {}", SDL_GetError()));
+        }
+        frameTextureFailed_ = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    return frame_;
+}
+
 void SdlBackend::Present(const DrawList& list) {
+    SDL_Texture* frame = FrameTexture();
+    SDL_SetRenderTarget(renderer_, frame);
     canvas_->Draw(list);
+    if (frame != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 
@@ -186,23 +253,35 @@ int SdlBackend::RefreshRate() const {
     return mode.refresh_rate;
 }
 
-bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
-    // Only the software renderer keeps the frame after presenting it.
-    if (!offscreen_) {
-        Log::Error("Screenshots are taken offscreen only; " + file.string() + " not written");
+bool SdlBackend::SaveRegion(const PixelRect& region, const std::filesystem::path& file) {
+    const std::string name = file.string();
+    if (frame_ == nullptr) {
+        Log::Error("No capture written to " + name + ": no frame has been kept");
         return false;
     }
-    const int width = ScreenWidth();
-    const int height = ScreenHeight();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(frame_, nullptr, nullptr, &width, &height);
+    if (!Inside(region, width, height)) {
+        Log::Error(
+            fmt::format("No capture written to {}: the region ({}, {}, {}x{}) is not inside the {}x{} frame",
+                        name, region.x, region.y, region.width, region.height, width, height));
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, region.width, region.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         Log::Error(fmt::format("Cannot capture the frame: {}", SDL_GetError()));
         return false;
     }
-    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                      surface->pitch) == 0 &&
-                 IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!saved) Log::Error(fmt::format("Cannot write screenshot {}: {}", file.string(), SDL_GetError()));
+    // SDL counts rows from the top.
+    const SDL_Rect rows{region.x, height - region.y - region.height, region.width, region.height};
+    SDL_SetRenderTarget(renderer_, frame_);
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const bool saved = read && IMG_SavePNG(surface, name.c_str()) == 0;
+    if (!saved) Log::Error(fmt::format("Cannot write capture {}: {}", name, SDL_GetError()));
     SDL_FreeSurface(surface);
     return saved;
 }

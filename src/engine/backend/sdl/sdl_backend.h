@@ -13,7 +13,9 @@ namespace engine {
 
 // A window drawn with SDL, or, offscreen, a window that no display shows,
 // drawn by the software renderer; offscreen frames can be saved as PNG with
-// no display server running.
+// no display server running. Each frame is drawn into a texture that is then
+// shown, so the last frame stays readable after presenting (a window's own
+// buffer is undefined then) and any region of it can be saved.
 class SdlBackend final : public Backend {
   public:
     struct Options {
@@ -36,17 +38,24 @@ class SdlBackend final : public Backend {
     int ScreenHeight() const override;
     int RefreshRate() const override;
     bool RunsInRealTime() const override { return !offscreen_; }
-    bool SaveScreenshot(const std::filesystem::path& file) override;
+    bool SaveRegion(const PixelRect& region, const std::filesystem::path& file) override;
 
   private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool offscreen);
     void OnWindowEvent(const SDL_WindowEvent& event, std::vector<SystemEvent>& events);
     void OnFingerEvent(const SDL_TouchFingerEvent& event, std::vector<SystemEvent>& events);
+    // The texture this frame is drawn into, matching the screen size; null
+    // when the renderer cannot draw into textures (frames then go straight to
+    // the window and cannot be captured).
+    SDL_Texture* FrameTexture();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool offscreen_;
     std::unique_ptr<sdl::SdlCanvas> canvas_;
+    // The last frame drawn, or null before the first.
+    SDL_Texture* frame_ = nullptr;
+    bool frameTextureFailed_ = false;
     bool paused_ = false;
     // The finger that acts as the primary pointer while it is down.
     std::optional<SDL_FingerID> finger_;
