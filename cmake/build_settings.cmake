@@ -23,5 +23,14 @@ set(POMBERLY_RESET_CODE_BOUND "999999936" CACHE STRING "Largest valid per-player
 set(POMBERLY_ATTRIBUTION_DEV_KEY "" CACHE STRING "Developer key of the attribution service")
 set(POMBERLY_ATTRIBUTION_APP_ID "" CACHE STRING "App id the attribution service knows the game by")
 
+# Level-editor download addresses of the developer console, plain and for
+# the single tiled test level. Empty: that download is off.
+set(POMBERLY_BUBBLE_EDIT_URL_S "" CACHE STRING "Level-editor address of the S level file")
+set(POMBERLY_BUBBLE_EDIT_URL_S_TILED "" CACHE STRING "Level-editor address of the S tiled test level")
+set(POMBERLY_BUBBLE_EDIT_URL_T "" CACHE STRING "Level-editor address of the T level file")
+set(POMBERLY_BUBBLE_EDIT_URL_T_TILED "" CACHE STRING "Level-editor address of the T tiled test level")
+set(POMBERLY_BUBBLE_EDIT_URL_KR "" CACHE STRING "Level-editor address of the KR level file")
+set(POMBERLY_BUBBLE_EDIT_URL_KR_TILED "" CACHE STRING "Level-editor address of the KR tiled test level")
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in
   ${POMBERLY_GENERATED_DIR}/build_settings.h @ONLY)

@@ -6,15 +6,19 @@
 
 #include "build_settings.h"
 #include "engine/app/application.h"
-#include "engine/app/engine_test_scene.h"
 #include "engine/app/input_script.h"
 #include "engine/app/launch_options.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/backend/null/null_backend.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/device/display.h"
 #include "engine/io/storage.h"
+#include "frame/debug_console.h"
+#include "frame/development_scenes.h"
+#include "frame/game_content.h"
+#include "frame/scene_names.h"
 
 namespace {
 
@@ -42,6 +46,15 @@ std::unique_ptr<engine::Backend> MakeBackend(const engine::LaunchOptions& option
     return engine::SdlBackend::Create(window);
 }
 
+// A development scene starts at once; any other scene asked for opens once
+// the game's start-up is done.
+std::string FirstScene(const engine::LaunchOptions& options) {
+    if (options.scene) {
+        if (auto development = DevelopmentSceneNamed(*options.scene)) return *development;
+    }
+    return SceneNames::kInitialLoader;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +68,7 @@ int main(int argc, char** argv) {
     }
     engine::LaunchOptions::SetCurrent(options);
     engine::Log::Info(std::string("Pomberly ") + BuildSettings::kVersion);
+    DebugConsole::debugModeSetting = BuildSettings::kDevelopmentBuild && options.debug;
 
     std::optional<engine::InputScript> script;
     if (options.input) {
@@ -64,20 +78,25 @@ int main(int argc, char** argv) {
     }
     if (options.dataDir) engine::Storage::SetDataFolder(*options.dataDir);
 
-    engine::RegisterEngineTestScene();
-    const std::string firstScene = options.scene.value_or(engine::kEngineTestSceneName);
-    if (!engine::SceneManager::HasScene(firstScene))
-        return UsageError("no scene named \"" + firstScene + "\"");
+    RegisterDevelopmentScenes();
+    RegisterGameContent();
+    const std::string firstScene = FirstScene(options);
+    if (options.scene && firstScene == SceneNames::kInitialLoader && !engine::SceneManager::HasScene(*options.scene))
+        return UsageError("no scene named \"" + *options.scene + "\"");
 
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
     if (backend == nullptr) return kRunFailed;
     engine::Application application(std::move(backend));
     if (options.fps) engine::Display::SetRefreshRate(*options.fps);
+    if (options.safeArea) engine::Display::SetSafeArea(*options.safeArea);
     if (script) application.SetInputScript(std::move(*script));
+    // Headless runs stay silent; a window without a sound device plays on muted.
+    if (!options.headless) engine::AudioMixer::Open();
 
     engine::SceneManager::LoadScene(firstScene);
     application.Run(options.frames);
 
-    if (options.screenshot && !application.backend().SaveScreenshot(*options.screenshot)) return kRunFailed;
-    return 0;
+    const bool saved = !options.screenshot || application.backend().SaveScreenshot(*options.screenshot);
+    engine::AudioMixer::Close();
+    return saved ? 0 : kRunFailed;
 }

@@ -10,6 +10,10 @@ void BoardOutsideCalls::SendAppOpenEvents() {}
 
 void BoardOutsideCalls::ScheduleNotifications() {}
 
+int BoardOutsideCalls::TotalNumWorldsCurrentlyPublished() {
+    return 0;
+}
+
 double BoardOutsideCalls::TimeAtOpen() {
     return 0;
 }

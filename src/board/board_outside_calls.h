@@ -6,9 +6,9 @@ class GameObject;
 
 // The board's calls into neighbours that are not in place yet: the UI
 // shell's level-background dimmer, the analytics facade's events, the
-// notification scheduler and the root object's session start. Each is the
-// one call site of its operation; until the neighbour lands it answers
-// "none" and does nothing.
+// notification scheduler, the map's published worlds and the root object's
+// session start. Each is the one call site of its operation; until the
+// neighbour lands it answers none (or zero) and does nothing.
 class BoardOutsideCalls {
   public:
     BoardOutsideCalls() = delete;
@@ -21,6 +21,8 @@ class BoardOutsideCalls {
     static void SendAppOpenEvents();
     // GameNotificationsScript::ScheduleNotifications.
     static void ScheduleNotifications();
+    // MapManager::GetTotalNumWorldsCurrentlyPublished.
+    static int TotalNumWorldsCurrentlyPublished();
     // GameManager::instance->timeAtOpen, read and written.
     static double TimeAtOpen();
     static void SetTimeAtOpen(double realtimeSinceStartup);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -84,6 +85,10 @@ class PlayManager : public engine::Component {
     };
     // Arrays indexed by kind have one entry per value up to the highest.
     static constexpr int kKindCount = 44;
+    // A cell's six neighbours as (di, dj), in the order every search,
+    // spread and blast visits them.
+    static constexpr std::array<std::pair<int, int>, 6> kNeighbourOffsets{
+        {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {1, -1}, {-1, 1}}};
 
     // One level of the catalogue; each field is a key of the same name.
     struct mylevel {
@@ -210,6 +215,8 @@ class PlayManager : public engine::Component {
 
     void updateRandomStuff();
     void updateGameElements();
+    // The level frame's occasional eye blink.
+    void handleEyeBlink();
 
     // ---- Grid rotation and cell writes --------------------------------------
 
@@ -273,9 +280,9 @@ class PlayManager : public engine::Component {
     // Removes one object from a table of objects, killing its bubble's tween.
     static void decimate(std::map<int, GameObjectHandle>& table, int key);
 
-    // ---- Steps of the level frame that come with the shots, queue, aim line,
-    //      laser, scheduler, falling blocks, game-over detection, stars,
-    //      tutorial hand and in-game save. Until each lands its body is empty.
+    // ---- Steps of the level frame that the shots, queue, aim line, laser,
+    //      scheduler, game-over detection, stars, tutorial hand and in-game
+    //      save bring; the frame calls each in its place.
 
     void handleStars();
     void trackTouch();
@@ -289,10 +296,178 @@ class PlayManager : public engine::Component {
     void handleTutorialHand();
     void handleWinningStarEffect();
     void handleInGameSave();
-    void dropHangers(bool withPoints);
     void addBulletBubble(float x, float y, float xv, float yv, int num, bool canBounce);
     // The rest condition of the in-game save.
     bool CanSerialize() const;
+
+    // ---- Touch and firing (play_manager_touch.cpp) --------------------------
+
+    void shoot();
+    bool mousePositionError() const;
+    bool UpDownGestureArea(engine::Vec3 pos) const;
+    bool mouseUsable() const;
+    // The smoothed aim point of the laser sight.
+    engine::Vec2 smartTouch2() const;
+    // Statistics of the x ("X") or y (any other text) components of
+    // table[frameCounter - k] for k from nearest to farthest.
+    float mean(const std::map<int, engine::Vec2>& table, int nearest, int farthest, std::string_view element) const;
+    float stdev(const std::map<int, engine::Vec2>& table, int nearest, int farthest, std::string_view element) const;
+
+    // ---- Shots in flight (play_manager_shots.cpp) ---------------------------
+
+    // Moves one shot by share of its frame's travel, mirroring at the walls.
+    void moveAndBounce(int key, float share = 1);
+    int countBulletBubbles() const;
+
+    // ---- Landing of a shot (play_manager_landing.cpp) -----------------------
+
+    void stickToGrid(int key);
+    bool checkJewelVictory(engine::GameObject* shot) const;
+    bool hitsJewel(engine::GameObject* shot) const;
+    bool isDeadly(float x, float y) const;
+    bool isDangerous(float x, float y) const;
+    void reTry(engine::GameObject* shot);
+    // Degrees per nominal frame; positive turns anticlockwise.
+    float momentum(float xv, float yv, float x, float y) const;
+    float gridInertia() const;
+
+    // ---- Matching (play_manager_matching.cpp) -------------------------------
+
+    sameColourBFSReturnType sameColourBFS(int I, int J, bool allcolours) const;
+    void remove3Groups(int i, int j, int points);
+
+    // ---- Delayed effects (play_manager_delayed_effects.cpp,
+    //      play_manager_pop_actions.cpp) -------------------------------------
+
+    void delayEffect(int fc, const delayedEffectClass& record);
+    void PerformDelayedEffect(float effectStartTimeSeconds, std::function<void()> Effect);
+    void ReplaceWithBombWithDelay(float effectStartTimeSeconds, engine::GameObject* item, int bombCode,
+                                  bool zoomAnimation);
+    // Runs one due record; sets offBoard when it popped a bubble no longer
+    // on the board.
+    void runDelayedEffect(const delayedEffectClass& record, bool& offBoard);
+
+    // ---- Hanging bubbles and falling blocks (play_manager_falling.cpp) ------
+
+    void detectHangers();
+    void dropHangers(std::optional<int> points = std::nullopt);
+    engine::GameObject* throwBlockEffect(const std::vector<gatherclass>& gather, int points);
+    // World units per nominal frame that the turning grid gives a world point.
+    engine::Vec2 getSpeedVector(float x, float y) const;
+
+    // ---- Game over (play_manager_game_over.cpp) -----------------------------
+
+    void throwGameOver();
+    void DoTheWhiteFlash();
+
+    // ---- Aim line (play_manager_aim_line.cpp) -------------------------------
+
+    void UpdateArrow();
+    void handleLongAimline();
+    void traceLongAimline();
+    void addBeamAimline(float x, float y, float x2, float y2, int bounces, engine::Color color);
+    static int longAimlineLength(int frameDiff);
+    static int longAimlineLengthDelta(int frameDiff);
+    engine::Vec2 binarySearch(float x, float y, float x2, float y2) const;
+
+    // ---- Laser sight (play_manager_laser.cpp) -------------------------------
+
+    // The laser frame, the ring on the shooter and the beam's parent.
+    void createLaserSight();
+    void traceLaser();
+    void addBeam(float x, float y, float x2, float y2, int bounces, engine::Color color, float coreAlpha);
+
+    // ---- Level catalogue (play_manager_catalogue.cpp) -----------------------
+
+    // Reads the catalogue into GS->world and chooses GS->currentLevel; leaves
+    // it empty when the level is missing or the catalogue does not parse.
+    void readLevels();
+    static std::string preprocessLevelText(std::string_view text);
+    // The first level of GS->world with that name; null when none.
+    const mylevel* findLevelWithName(std::string_view name) const;
+    // The levels of loadedLevels; -1, with a red overlay message, when there
+    // are none to parse or they do not parse.
+    int CountLoadedLevels() const;
+    void SaveLoadedLevels(std::string text);
+    const BubbleTutorialDefinition* GetBubbleTutorialDefinitionByNumCode(int kind) const;
+    const std::vector<BubbleTutorialDefinition>& GetBubbleTutorialDefinitions() const;
+
+    // ---- Level set-up (play_manager_setup.cpp, play_manager_board_setup.cpp,
+    //      play_manager_background.cpp) --------------------------------------
+
+    void initializeScene();
+    void initializeRandomStuff();
+    void RefreshPlaySpeedupFactor();
+    // False when the level could not be set up; the map is then requested.
+    bool initializeGameElements();
+    void createGrid();
+    void fillGridFromCurrentLevel();
+    void createBackground();
+    engine::GameObject* GetLevelBackground() const;
+    void SetForcedLightBackground();
+    void createAimline();
+    void initializeBulletBubbles();
+    void initializeCloudEffects();
+    // The template of the level's background.
+    std::string_view GetLevelBackgroundTemplate() const;
+    // The random kind of a cell; Empty for a hole.
+    int randomCellKind() const;
+    // Whether the treasure quest counts this level's clears.
+    bool TreasureQuestEnabled() const;
+
+    // ---- Seeding of the board at set-up (play_manager_spawners.cpp) ---------
+
+    // Each bubble of a kind above 0 other than the jewel ring (with
+    // onlyDestroyableSpots: only colours, rainbow ice and bubbles with an
+    // inner colour) becomes the blocker with probability p.
+    void SpawnBlockers(int blocker, float p, bool onlyDestroyableSpots);
+    void SpawnSeasonalStickers();
+    void SpawnButterflies();
+    void SpawnStarPowerBombs(int N);
+
+    // ---- Aim colour and laser sight, which come with the aim line and the
+    //      laser (play_manager_aim_colour.cpp, play_manager_laser_setup.cpp) --
+
+    // The aiming colour of a bubble kind.
+    engine::Color GetBubbleRGB(int num) const;
+    // The laser sight's level start: laser mode from the persistent and the
+    // unlimited laser.
+    void initLaser();
+
+    // ---- Shooter queue (play_manager_queue.cpp) -----------------------------
+
+    void createNewBubbles();
+    // Slot -1 appends; kind -1 draws a colour that occurs on the board.
+    void addNewBubble(int i, int forcedcolor);
+    void rotateNewBubbles(bool mustPunish, bool doThrowEffect);
+    void replaceNewBubble(int i, int newnum);
+    // The front queue bubble is a meteor.
+    bool IsMeteorActive() const;
+
+    // ---- In-game save and snapshot (play_manager_in_game_save.cpp) ----------
+
+    struct serializeableGridGroup;
+    struct serializeableGrid;
+    struct serializeableBubble;
+    struct serializeableNewBubbleClass;
+    std::string GetInGameSaveFilePath() const;
+    std::string GetSnapshotFilePath() const;
+    // Writes the live state to the data folder file of that name, or to the
+    // in-game save when none is given; only a successful in-game save write
+    // sets GS->isCurrentlySaved. False when the write failed.
+    bool serializeGameState(std::optional<std::string> customFileName = std::nullopt);
+    bool WriteInGameSaveToFile(const serializeableGameState& state,
+                               std::optional<std::string> customFileName = std::nullopt) const;
+    std::optional<serializeableGameState> ReadSaveGameFromFile() const;
+    std::optional<serializeableGameState> ReadSnapshotFromFile() const;
+    bool validInGameSaveFileExists() const;
+    bool validSnapshotFileExists() const;
+    bool isCurrentlySaved() const;
+    void removeSerializedGameState();
+    void AttemptToLoadSaveGameFile();
+    void InfuseSimpleSaveGameVariables();
+    // The level-start miniature under parent and its outer radius.
+    std::pair<engine::GameObject*, float> GetLatestGridSnapshot(engine::GameObject* parent);
 
     // ---- Special bubbles, boosters and outcome (src/play) -------------------
 
@@ -303,6 +478,42 @@ class PlayManager : public engine::Component {
     bool SeasonalStickersEnabled() const;
     bool ButterfliesEnabled() const;
     static std::int64_t GetChampionsLeaguePointsPerStageClear();
+    // Contacts of a landed shot (play_manager_contacts.cpp); each looks only
+    // at the bubbles the contact point touches.
+    bool blowHittingBombs(float x, float y);
+    bool blowHittingIceBombs(float x, float y);
+    bool blowHittingRainbowBombs(float x, float y);
+    bool blowHittingFlashBombs(float x, float y);
+    bool blowOneMeteor(float x, float y);
+    bool blowHittingPaintBubbles(float x, float y, int num);
+    bool blowHittingColorBombs(float x, float y, int num);
+    bool blowHittingBlackHoles(float x, float y, engine::GameObject* bubble);
+    int hasSurpriseNeighbour(float x, float y) const;
+    void blowHittingSurpriseBalls(float x, float y);
+    bool hasZombieNeighbour(float x, float y) const;
+    bool hasHoneyNeighbour(float x, float y) const;
+    bool checkSkullLoss(float x, float y);
+    void popHittingIce(float x, float y);
+    void popHittingRainbow(float x, float y, int num);
+    void punish();
+    // The touched bubbles of a contact point, in the 3 x 3 cell order.
+    std::vector<engine::GameObject*> touchedBubbles(float x, float y) const;
+    // Hit reactions of layered kinds (play_manager_hit_reactions.cpp).
+    void popChain(engine::GameObject* bubble, float xv, float yv);
+    void popMagicChain(engine::GameObject* bubble, float xv, float yv);
+    void popDoubleIce(engine::GameObject* bubble, float xv, float yv);
+    void popWood(engine::GameObject* bubble, float xv, float yv);
+    void popHoneyComb(engine::GameObject* bubble, float xv, float yv);
+    void popBubbleWrap(engine::GameObject* bubble, float xv, float yv);
+    void popEyeBall(engine::GameObject* bubble, float xv, float yv);
+    void popBirdHouse(engine::GameObject* bubble, float xv, float yv);
+    void popTNT(engine::GameObject* bubble, float xv, float yv);
+    void popHoney(engine::GameObject* bubble, float xv, float yv);
+    void throwParticles(engine::GameObject* bubble, float x, float y);
+    // Outcome (play_manager_victory.cpp).
+    void declareVictory();
+    void blastAllBubbles(bool skipSeasonalStampCollection);
+    void onSpinButton(bool forced);
 
   protected:
     void Awake() override;
@@ -313,14 +524,15 @@ class PlayManager : public engine::Component {
 
   private:
     void updateTouchHistory();
-    void handleEyeBlink();
+    void handleDueDelayedEffects();
     void handleSpinEnd();
     void runLevelFrameStep(std::string_view name, void (PlayManager::*step)());
-    engine::GameObject* buildLayeredBubble(int num, int innerColour, std::optional<int> forcedphase);
+    engine::GameObject* buildLayeredBubble(int num, std::optional<int> forcedinnernum,
+                                           std::optional<int> forcedphase);
     int innerColourFor(int num, std::optional<int> forcedinnernum) const;
 };
 POMBERLY_JSON_RECORD(PlayManager::mylevel, level, numLayers, numColors, skullProbability, iceProbability,
                      rockProbability, zombieProbability, spreadingIceProbability, holeProbability,
-                     numPunishmentBubbles, startingNewBubbles, friction, lowFriction, punishmentUpperLimit, infinite,
-                     name, layout)
+                     numPunishmentBubbles, startingNewBubbles, friction, lowFriction, punishmentUpperLimit,
+                     infinite, name, layout)
 POMBERLY_JSON_RECORD(PlayManager::myworld, levels)

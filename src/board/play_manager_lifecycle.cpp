@@ -48,6 +48,9 @@ void PlayManager::OnDestroy() {
 
 void PlayManager::Update() {
     if (engine::SceneManager::ActiveSceneName() != "Play") return;
+    // "Play" can be active before its set-up ran or after it failed; there is
+    // no level to drive then.
+    if (GS == nullptr) return;
     updateRandomStuff();
     updateGameElements();
 }

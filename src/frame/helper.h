@@ -14,6 +14,7 @@
 
 #include "engine/core/vector.h"
 #include "frame/date_time.h"
+#include "frame/season_information.h"
 #include "frame/xx_hash_rng.h"
 
 namespace engine {
@@ -80,6 +81,15 @@ class Helper {
     // dayOfWeek: Sunday 0 ... Saturday 6; none outside that.
     static std::optional<std::string> GetNextDayOfWeekAsDateString(const DateTime& dt, int dayOfWeek);
     static std::optional<std::string> GetPreviousDayOfWeekAsDateString(const DateTime& dt, int dayOfWeek);
+
+    // ---- Event calendar (events/helper_event_calendar.cpp) ----------------
+
+    // The seasonal event whose yearly window holds dt's local date, with that
+    // occurrence's first and last day; none outside every window.
+    static std::optional<SeasonInformation> GetSeasonInformation(const DateTime& dt);
+    // 00:00 of the first day of that year's Easter event: Easter Sunday plus
+    // (2 - length) days, never before 25 March; 25 March outside 2022-2042.
+    static DateTime GetEasterEventStartingDate(int year, int easterEventLengthDays);
 
     // ---- Texts of times, scores and numbers ------------------------------
 

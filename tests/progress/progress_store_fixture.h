@@ -21,6 +21,7 @@
 #include "engine/testing/temp_data_folder.h"
 #include "events/timed_challenge_manager.h"
 #include "frame/game_manager.h"
+#include "frame/game_run_state.h"
 #include "frame/helper.h"
 #include "map/map_manager.h"
 #include "progress/progress_manager.h"
@@ -30,13 +31,7 @@ namespace progress_testing {
 
 // Every game static the store and its neighbours keep, back to the start of a run.
 inline void ResetGameRunState() {
-    engine::ResetRunState();
-    ProgressManager::ResetRunState();
-    GameManager::ResetRunState();
-    MapManager::ResetRunState();
-    TimedChallengeManager::ResetRunState();
-    CloudSaveManager::ResetRunState();
-    Helper::ResetRunState();
+    ::ResetGameRunState();
 }
 
 // Unix seconds of a UTC calendar moment.

@@ -1,0 +1,19 @@
+#include "board/level_setup_outside_calls.h"
+
+void LevelSetupOutsideCalls::InitializeUIElements() {}
+
+std::vector<platform::AnalyticsParameter> LevelSetupOutsideCalls::LevelEventParameters() {
+    return {};
+}
+
+std::vector<platform::AnalyticsParameter> LevelSetupOutsideCalls::ChampionsLeagueLevelEventParameters() {
+    return {};
+}
+
+std::optional<std::string> LevelSetupOutsideCalls::CurrentSeasonalEventType() {
+    return std::nullopt;
+}
+
+std::optional<std::string> LevelSetupOutsideCalls::CurrentButterflyEventType() {
+    return std::nullopt;
+}

@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "board/bubble_component.h"
+#include "board/game_state.h"
+#include "board/play_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_manager.h"
+#include "frame/helper.h"
+#include "progress/progress_manager.h"
+
+namespace {
+
+constexpr float kStickersPerBoard = 10;
+constexpr int kMostStickers = 15;
+constexpr int kButterflyCount = 5;
+constexpr int kButterflySpread = 2;
+constexpr float kStarPowerBombSpacingDegrees = 30;
+constexpr std::array<int, 3> kStarPowerBombs{PlayManager::Bomb, PlayManager::FlashBomb,
+                                             PlayManager::ColorBomb};
+
+bool IsColour(int kind) {
+    return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
+}
+
+// The live board bubbles in slot order.
+std::vector<bubbleComponent*> BoardBubbles(const PlayManager::gameState& gs) {
+    std::vector<bubbleComponent*> bubbles;
+    for (const GameObjectHandle& cell : gs.grid) {
+        engine::GameObject* object = cell.Get();
+        if (auto* bubble = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr)
+            bubbles.push_back(bubble);
+    }
+    return bubbles;
+}
+
+// Colours, rainbow ice and bubbles holding a colour: what a shot can clear.
+bool IsClearable(const bubbleComponent& bubble) {
+    return IsColour(bubble.num) || bubble.num == PlayManager::RainbowIce || bubble.innernum.has_value();
+}
+
+void KillSpriteTweens(bubbleComponent& bubble) {
+    if (bubble.tween.IsActive()) bubble.tween.Kill();
+    for (engine::SpriteRenderer* sprite :
+         bubble.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        engine::TweenManager::Instance().KillTarget(sprite);
+}
+
+// The bubble's direction from the board's centre, in degrees.
+float AngleAroundCentre(const bubbleComponent& bubble) {
+    const engine::Vec3 p = bubble.transform()->localPosition();
+    return std::atan2(p.y, p.x) * 180 / std::numbers::pi_v<float>;
+}
+
+float DegreesApart(float a, float b) {
+    const float d = std::fmod(std::fabs(a - b), 360.0f);
+    return std::min(d, 360 - d);
+}
+
+}  // namespace
+
+void PlayManager::SpawnBlockers(int blocker, float p, bool onlyDestroyableSpots) {
+    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
+        if (bubble->num <= Empty || bubble->num == JewelColour) continue;
+        if (onlyDestroyableSpots && !IsClearable(*bubble)) continue;
+        if (!(p > engine::Random::Value())) continue;
+        KillSpriteTweens(*bubble);
+        setGrid(bubble->i, bubble->j, blocker);
+    }
+}
+
+void PlayManager::SpawnSeasonalStickers() {
+    std::vector<bubbleComponent*> candidates;
+    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
+        if (IsColour(bubble->num) || bubble->num == RainbowIce || bubble->innernum)
+            candidates.push_back(bubble);
+    }
+    if (candidates.empty()) return;
+    const float p = std::min(1.0f, kStickersPerBoard / static_cast<float>(candidates.size()));
+    int placed = 0;
+    for (bubbleComponent* bubble : candidates) {
+        if (placed >= kMostStickers) break;
+        if (!(p > engine::Random::Value())) continue;
+        bubble->hasSeasonalStamp = true;
+        if (IsColour(bubble->num) || bubble->num == ChainStrength1 || bubble->num == MagicChain)
+            AddSeasonalStampGraphic(bubble->gameObject());
+        placed += 1;
+    }
+}
+
+void PlayManager::SpawnButterflies() {
+    std::vector<bubbleComponent*> candidates;
+    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
+        const int kind = bubble->num;
+        if (kind > Empty && !(kind >= Skull && kind <= Zombie) && kind != Honey) candidates.push_back(bubble);
+    }
+    const int active = ProgressManager::Instance()->GetActiveLevel();
+    auto rng =
+        Helper::GetRNG("ButterflyCount_" + std::to_string(active) + "_" + Helper::GetCurrentDateString());
+    const int wanted = kButterflyCount + rng.Next(-kButterflySpread, kButterflySpread + 1);
+    for (int n = 0; n < wanted && !candidates.empty(); ++n) {
+        const auto pick =
+            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())));
+        bubbleComponent* bubble = candidates[pick];
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+        bubble->hasButterfly = true;
+        AddButterflyGraphic(bubble->gameObject());
+    }
+}
+
+void PlayManager::SpawnStarPowerBombs(int N) {
+    if (N <= 0) return;
+    std::vector<bubbleComponent*> candidates;
+    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
+        const int kind = bubble->num;
+        const bool isBomb = kind == Bomb || kind == IceBomb || kind == RainbowBomb || kind == FlashBomb ||
+                            kind == PaintBubble || kind == ColorBomb;
+        if (kind > Empty && kind != JewelColour && !isBomb) candidates.push_back(bubble);
+    }
+    std::vector<bubbleComponent*> chosen;
+    std::vector<float> angles;
+    while (static_cast<int>(chosen.size()) < N && !candidates.empty()) {
+        const auto pick =
+            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())));
+        bubbleComponent* bubble = candidates[pick];
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+        const float angle = AngleAroundCentre(*bubble);
+        const bool spaced = std::all_of(angles.begin(), angles.end(), [angle](float other) {
+            return DegreesApart(angle, other) >= kStarPowerBombSpacingDegrees;
+        });
+        if (!spaced) continue;
+        chosen.push_back(bubble);
+        angles.push_back(angle);
+    }
+    for (std::size_t n = 0; n < chosen.size(); ++n) {
+        bubbleComponent* bubble = chosen[n];
+        KillSpriteTweens(*bubble);
+        setGrid(bubble->i, bubble->j, kStarPowerBombs[n % kStarPowerBombs.size()]);
+    }
+}

@@ -1,0 +1,42 @@
+#include <vector>
+
+#include "board/bubble_component.h"
+#include "board/game_state.h"
+#include "board/play_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_manager.h"
+
+namespace {
+
+constexpr std::size_t kLidSlot = 2;
+constexpr float kBlinkSeconds = 0.15f;
+
+engine::SpriteRenderer* LidOf(const bubbleComponent& eye) {
+    if (eye.icegraphics.size() <= kLidSlot) return nullptr;
+    engine::GameObject* lid = eye.icegraphics[kLidSlot].Get();
+    return lid != nullptr ? lid->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+}  // namespace
+
+void PlayManager::blinkRandomEye() {
+    const auto& counts = GS->bubblesPerColour;
+    if (counts.size() <= static_cast<std::size_t>(EyeBall) || counts[EyeBall] == 0) return;
+    std::vector<engine::SpriteRenderer*> lids;
+    for (const GameObjectHandle& cell : GS->grid) {
+        engine::GameObject* object = cell.Get();
+        auto* eye = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
+        if (eye == nullptr || eye->num != EyeBall || eye->willDie || eye->phase != 1) continue;
+        engine::SpriteRenderer* lid = LidOf(*eye);
+        if (lid != nullptr && lid->color().a < 0.5f) lids.push_back(lid);
+    }
+    if (lids.empty()) return;
+    engine::SpriteRenderer* lid = lids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(lids.size())))];
+    lid->SetColor(lid->color().WithAlpha(1));
+    engine::Handle<engine::SpriteRenderer> held = engine::HandleOf(lid);
+    engine::TweenManager::Instance().DelayedCall(kBlinkSeconds, [held] {
+        if (engine::SpriteRenderer* open = held.Get()) open->SetColor(open->color().WithAlpha(0));
+    });
+}

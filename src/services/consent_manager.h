@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "services/consent_data.h"
+#include "services/consent_variable.h"
+#include "services/corona_consent.h"
+
+// Keeps the player's three consent answers (analytics, advertising, age and
+// terms) in "consentData.json", migrates them once from the older version's
+// files, runs the first-launch terms popup, opens the consent settings and
+// switches the data-collecting services by the analytics answer. Created on
+// first use on a persistent object of its own; a second instance destroys
+// its own object.
+//
+// Implemented by topic: consent_manager.cpp (lifecycle, answers, services),
+// consent_manager_file.cpp (the file and the migration), consent_manager_flow.cpp
+// (the first-launch flow and the settings view).
+class ConsentManager : public engine::Component {
+  public:
+    using ConsentVariable = ::ConsentVariable;
+    using ConsentData = ::ConsentData;
+    using CoronaConsent = ::CoronaConsent;
+
+    static constexpr const char* consentDataFileName = "consentData.json";
+    static constexpr const char* coronaConsentFileName = "consentOutcome.txt";
+    static constexpr const char* coronaAdConsentFileName = "adConsentOutcome.txt";
+
+    static inline ConsentManager* instance = nullptr;
+    // The instance, else one found among the loaded objects, else a new
+    // persistent object "ConsentManager" with the component; creating it
+    // loads or migrates the record and writes the file.
+    static ConsentManager* Instance();
+
+    // The consent view's template, remembered from the consent flow.
+    std::string consentViewPrefab;
+    // Never without its three items once created.
+    ConsentData consentData;
+
+    // Runs OnComplete at once for a player who has started or completed a
+    // level; otherwise after the "Terms of Use" popup was accepted.
+    void ShowConsentFlowIfNecessary(const std::string& viewTemplate, std::function<void()> OnComplete);
+    // The settings screen's consent view, preset from the stored answers.
+    void ShowConsentSettings(const std::string& viewTemplate);
+
+    std::string GetAnalyticsConsentStatus() const;
+    std::string GetAdConsentStatus() const;
+    std::string GetAgePrivacyAndTermsConsentStatus() const;
+    std::string GetConsentTextVersion() const;
+    // Fills the texts in again and hands out the record.
+    const ConsentData& GetConsentStatus();
+
+    // Each stores one answer and rewrites the file; with passToSdks the
+    // services are told as well.
+    void SetAnalyticsConsentStatus(const std::string& status, bool passToSdks);
+    void SetAdConsentStatus(const std::string& status, bool passToSdks);
+    void SetPrivacyNoticeConsentStatus(const std::string& status, bool passToSdks);
+
+    // Logs the outcome and applies it to the services' collection switches.
+    void PassAnalyticsConsentInformation(bool outcome);
+    // Analytics collection on when true; attribution anonymises when false.
+    static void PassAnalyticsConsentStatus(bool status);
+    // "ConsentStatus_Analytics" and "ConsentStatus_Terms", each only when answered.
+    void SendConsentInformationToFirebase();
+
+    // Deletes the file; the record goes back to unanswered.
+    void ClearConsentAndDeleteConsentFile();
+
+    // Start-of-run state: no consent manager.
+    static void ResetRunState();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void LoadConsent();
+    std::optional<ConsentData> ReadConsentFile() const;
+    // The older version's two files as one record; none unless both read.
+    std::optional<ConsentData> RecoverCoronaConsent() const;
+    std::optional<CoronaConsent> ReadCoronaFile(const char* fileName) const;
+    void WriteConsentFile();
+    static ConsentData StartingRecord();
+    void SendStatusEvent(std::string_view eventName, const std::string& status) const;
+};

@@ -1,0 +1,102 @@
+#include <utility>
+
+#include "engine/io/documents_folder.h"
+#include "engine/io/json.h"
+#include "engine/io/storage.h"
+#include "frame/debug_console.h"
+#include "services/consent_manager.h"
+#include "services/consent_texts.h"
+
+namespace {
+
+const char* YesOrNo(bool outcome) {
+    return outcome ? "yes" : "no";
+}
+
+}  // namespace
+
+void ConsentManager::LoadConsent() {
+    DebugConsole::Log("Try to read Consent file");
+    if (auto stored = ReadConsentFile()) {
+        DebugConsole::Log("Successfully read Consent file");
+        consentData = std::move(*stored);
+    } else {
+        DebugConsole::Log("Consent file not found, trying to read Corona Consent instead");
+        if (auto recovered = RecoverCoronaConsent()) {
+            consentData = std::move(*recovered);
+            PassAnalyticsConsentInformation(GetAnalyticsConsentStatus() == "yes");
+            DebugConsole::Log("Successfully recovered Consent from corona file");
+        } else {
+            DebugConsole::Log("Failed to recover Consent from corona file, generating Consent from scratch");
+            consentData = StartingRecord();
+        }
+        WriteConsentFile();
+    }
+    ConsentTexts::FillIn(consentData, ConsentSettings::Current());
+}
+
+std::optional<ConsentData> ConsentManager::ReadConsentFile() const {
+    if (!engine::Storage::Exists(consentDataFileName)) return std::nullopt;
+    auto text = engine::Storage::ReadTextResult(consentDataFileName);
+    if (!text.ok()) {
+        DebugConsole::LogError("Consent file could not be read: " + text.error());
+        return std::nullopt;
+    }
+    auto parsed = engine::FromJsonText<ConsentData>(text.value());
+    if (!parsed.ok()) {
+        DebugConsole::LogError("Consent file could not be parsed: " + parsed.error());
+        return std::nullopt;
+    }
+    return std::move(parsed).value();
+}
+
+std::optional<CoronaConsent> ConsentManager::ReadCoronaFile(const char* fileName) const {
+    const std::string folder = engine::DocumentsFolder::Path().string();
+    const std::string candidates[] = {fileName, std::string("Documents/") + fileName};
+    for (const std::string& relative : candidates) {
+        DebugConsole::Log("Trying to read contents of Corona Consent from file: " + folder + "/" + relative);
+        auto text = engine::DocumentsFolder::ReadText(relative);
+        if (!text.ok()) {
+            DebugConsole::Log("Could not read Corona Consent from above file");
+            continue;
+        }
+        DebugConsole::Log("SUCCESS: " + text.value());
+        auto parsed = engine::FromJsonText<CoronaConsent>(text.value());
+        if (!parsed.ok()) {
+            DebugConsole::Log("Erroneous corona data string: " + parsed.error());
+            return std::nullopt;
+        }
+        return std::move(parsed).value();
+    }
+    return std::nullopt;
+}
+
+std::optional<ConsentData> ConsentManager::RecoverCoronaConsent() const {
+    const auto consent = ReadCoronaFile(coronaConsentFileName);
+    if (!consent) return std::nullopt;
+    const auto adConsent = ReadCoronaFile(coronaAdConsentFileName);
+    if (!adConsent) return std::nullopt;
+    ConsentData recovered = StartingRecord();
+    recovered.analyticsConsent->consentStatus = YesOrNo(consent->consentOutcomeBoolean);
+    recovered.agePrivacyAndTermsConsent->consentStatus = YesOrNo(consent->consentOutcomeBoolean);
+    recovered.adConsent->consentStatus = YesOrNo(adConsent->consentOutcomeBoolean);
+    return recovered;
+}
+
+ConsentData ConsentManager::StartingRecord() {
+    ConsentData fresh;
+    ConsentTexts::FillIn(fresh, ConsentSettings::Current());
+    return fresh;
+}
+
+void ConsentManager::WriteConsentFile() {
+    ConsentTexts::FillIn(consentData, ConsentSettings::Current());
+    // The answer stays in memory even when the write fails; the failure is logged.
+    const engine::WriteResult written = engine::Storage::WriteText(consentDataFileName, engine::ToJsonText(consentData));
+    if (!written.ok()) DebugConsole::LogError("Consent file could not be written: " + written.error());
+}
+
+void ConsentManager::ClearConsentAndDeleteConsentFile() {
+    engine::Storage::Delete(consentDataFileName);
+    consentData = StartingRecord();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/io/json.h"
+
+// The older version's consent files ("consentOutcome.txt",
+// "adConsentOutcome.txt"); only the outcome is carried over.
+struct CoronaConsent {
+    std::string consentTextVersion;
+    std::string consentText;
+    std::string consentOutcomeString;
+    bool consentOutcomeBoolean = false;
+    std::int32_t timeStamp = 0;
+};
+
+POMBERLY_JSON_RECORD(CoronaConsent, consentTextVersion, consentText, consentOutcomeString, consentOutcomeBoolean,
+                     timeStamp)

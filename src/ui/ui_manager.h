@@ -1,0 +1,189 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/vector.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+class UIPopupScript;
+
+// The UI shell on the persistent root object: the registry of UI templates,
+// shared sprites and sounds every screen draws on; the five canvases of each
+// scene; whether the pointer is over the UI and whether the UI holds the
+// input; full-screen blockers, the fade overlay; the flying-reward and
+// counter animations; overlay messages, hint bubbles and the tutorial hand.
+//
+// Implemented by topic: ui_manager.cpp (singleton, canvases, blockers, fade,
+// input queries), ui_manager_rewards.cpp (flying rewards, counters),
+// ui_manager_overlays.cpp (messages, hints, the hand), ui_manager_assets.cpp
+// (the registry's templates and sounds).
+class UIManager : public engine::Component {
+  public:
+    static UIManager* instance;
+
+    // Whether HUD widgets that slide in should be on screen.
+    bool isVisible = true;
+
+    // ---- Object templates ----------------------------------------------------
+    std::string uiPopupPrefab = "UIPopup";
+    std::string uiCanvasPrefab = "UICanvas";
+    std::string uiBlockerPrefab = "UIBlocker";
+    std::string uiBlockerExPopupPrefab = "UIBlockerExPopup";
+    std::string uiOverlayMessagePrefab = "UIOverlayMessage";
+    std::string uiNotificationPrefab = "UINotification";
+    std::string uiTutorialHandPrefab = "UITutorialHand";
+    std::string animateRewardsItemPrefab = "AnimateRewardsItem";
+    std::string uiOverlayFadeInOutPrefab = "UIOverlayFadeInOut";
+
+    // ---- Sounds (clip names) ---------------------------------------------------
+    std::string clickClip = "ui_click";
+    std::string attentionClip = "ui_attention";
+    std::string purchaseSound = "ui_purchase";
+    std::string saveSound = "ui_save";
+    std::string loadSound = "ui_load";
+    std::string levelFailedPopupSound = "ui_level_failed";
+    std::string itemCollectSound = "ui_item_collect";
+    std::string rewardsAppearSound = "ui_rewards_appear";
+
+    // ---- Shared sprites --------------------------------------------------------
+    std::string spinSymbol = "ui_symbol_spin";
+    std::string spinSymbolLarge = "ui_symbol_spin";
+    std::string laserSymbolLarge = "ui_symbol_laser";
+    std::string meteorSymbolLarge = "ui_symbol_meteor";
+    std::string giftSymbolLarge = "ui_reward_gift";
+    std::string spinSymbolLargeOutline = "ui_symbol_spin";
+    std::string laserSymbolLargeOutline = "ui_symbol_laser";
+    std::string starSymbolLarge = "ui_star_on";
+    std::string purpleStarSymbolLarge = "ui_star_purple";
+    std::string cloudSaveSymbolLarge = "ui_symbol_cloud";
+    std::string cloudSaveSymbolSuccessLarge = "ui_symbol_cloud_success";
+    std::string cloudSaveSymbolFailLarge = "ui_symbol_cloud_fail";
+    std::string checkmarkSymbolLarge = "ui_checkmark";
+    std::string spinSymbolSmall = "ui_symbol_spin";
+    std::string laserSymbolSmall = "ui_symbol_laser";
+    std::string laserSymbol = "ui_symbol_laser";
+    std::string adSymbol = "ui_symbol_video";
+    std::string passSymbol = "ui_symbol_pass";
+    std::string passSymbolLarge = "ui_symbol_pass";
+    std::string failedSymbolLarge = "ui_symbol_failed";
+    std::string quitSymbolLarge = "ui_symbol_quit";
+    std::string aboutSymbol = "ui_symbol_about";
+    std::string helpSymbol = "ui_symbol_help";
+    std::string playSymbol = "ui_symbol_play";
+    std::string shopSymbol = "ui_symbol_shop";
+    std::string leaderboardSymbol = "ui_symbol_leaderboard";
+    std::string pauseSymbol = "ui_symbol_pause";
+    std::string quitSymbol = "ui_symbol_quit";
+    std::string instagramSymbol = "ui_symbol_social";
+    std::string notificationRequestSymbol = "ui_symbol_notification";
+    std::string notificationSymbolSmall = "ui_symbol_notification";
+    std::string warningSymbolLarge = "ui_symbol_warning";
+    std::string soundSymbol = "ui_symbol_sound";
+    std::string hapticSymbol = "ui_symbol_haptic";
+    std::string eyeSymbol = "ui_symbol_eye";
+    std::string spinPackXS = "ui_symbol_spin";
+    std::string spinPackS = "ui_symbol_spin";
+    std::string spinPackM = "ui_symbol_spin";
+    std::string spinPackL = "ui_symbol_spin";
+    std::string spinPackXL = "ui_symbol_spin";
+    std::string spinPackXXL = "ui_symbol_spin";
+    std::string laserPackXS = "ui_symbol_laser";
+    std::string laserPackS = "ui_symbol_laser";
+    std::string laserPackM = "ui_symbol_laser";
+    std::string laserPackL = "ui_symbol_laser";
+    std::string laserPackXL = "ui_symbol_laser";
+    std::string laserPackXXL = "ui_symbol_laser";
+    std::string starterPackSymbolLarge = "ui_reward_chest";
+    std::string championsLeagueSymbolLarge = "ui_trophy";
+    std::string lockSymbolLarge = "ui_lock";
+    std::string unlockSymbolLarge = "ui_unlock";
+
+    // ---- Scene objects (made per scene, gone with it) -------------------------
+    engine::Handle<engine::Canvas> uiCanvas;
+    engine::Handle<engine::Canvas> uiCanvasNonscaled;
+    engine::Handle<engine::Canvas> uiCanvasPopup;
+    engine::Handle<engine::Canvas> uiCanvasModal;
+    engine::Handle<engine::Canvas> uiCanvasBackground;
+    engine::Handle<engine::GameObject> uiBlocker;
+    engine::Handle<engine::GameObject> uiBlockerExPopup;
+    engine::Handle<engine::GameObject> uiOverlayFadeInOut;
+    engine::Handle<engine::GameObject> uiOverlayMessage;
+    engine::Handle<engine::GameObject> uiNotification;
+    engine::Handle<engine::GameObject> uiTutorialHand;
+    // The level-background dimmer of the victory view, once it exists.
+    engine::Handle<engine::GameObject> levelBackgroundDimmer;
+
+    // ---- Canvases ---------------------------------------------------------------
+    void InitializeCanvas(bool usePlaySceneSafeMargins);
+    engine::Canvas* GetUICanvas() const { return uiCanvas.Get(); }
+    engine::Canvas* GetUICanvasBackground() const { return uiCanvasBackground.Get(); }
+    engine::Canvas* GetCanvasPopup() const { return uiCanvasPopup.Get(); }
+    // The canvas scaler's width-or-height match at an aspect (width / height).
+    static float CanvasMatchForAspect(float aspect);
+    // The play scene's safe margin at an aspect, in canvas units.
+    static float SafeMarginForAspect(float aspect);
+
+    // ---- Input ------------------------------------------------------------------
+    bool IsMouseOverUI(engine::Vec3 screenPosition) const;
+    static bool IsPointerOverUIObject(const engine::Canvas* canvas, engine::Vec2 screenPosition);
+    // The board and the map ignore touches while this holds.
+    bool IsUIModeOn() const;
+
+    // ---- Blockers and the fade overlay --------------------------------------------
+    void SetBlocker(bool status, bool makeInvisible);
+    void SetBlockerExPopup(bool status);
+    void DoOverlayFadeInOutWithAction(std::function<void()> Action, std::function<void()> OnComplete,
+                                      float waitTimeBeforeOnComplete, float fadeDuration);
+
+    void PlayClickSound() const;
+    // Plays a registry clip once on the long-effects source; no-op without a sound manager.
+    void PlayLong(std::string_view clip) const;
+    void PlaySingle(std::string_view clip, float volumeScale) const;
+
+    // ---- Flying rewards and counters (ui_manager_rewards.cpp) ----------------------
+    void AnimateRewards(int numItems, const std::string& itemSprite, engine::RectTransform* itemOrigin,
+                        engine::RectTransform* itemTarget, std::function<void(int)> OnItemHit,
+                        std::function<void()> OnComplete, float initialWait,
+                        std::optional<std::string> appearSound, std::optional<engine::Vec3> appearPosition,
+                        bool useFlyingAnimation);
+    void AnimateCounter(engine::GameObject* counterParent, int count);
+
+    // ---- Attention widgets (ui_manager_overlays.cpp) ------------------------------
+    void ShowOverlayMessage(const std::string& message);
+    void ShowNotification(const std::string& text, engine::Vec3 position, float duration,
+                          const std::string& symbol);
+    void PlaceTutorialHand(engine::Vec3 viewportPosition, engine::Transform* parent, bool autoRotateFinger);
+    engine::GameObject* GetTutorialHand() const { return uiTutorialHand.Get(); }
+    void RemoveTutorialHand();
+
+    // ---- Widgets other screens hand in ---------------------------------------------
+    // None (logged) when no counter of that kind is on the play scene's panel.
+    engine::GameObject* GetCollectibleItemCounter(const std::string& itemType) const;
+    void RegisterCollectibleItemCounter(const std::string& itemType, engine::GameObject* counter);
+    // None when there is no victory view.
+    engine::GameObject* GetLevelBackgroundDimmer() const { return levelBackgroundDimmer.Get(); }
+
+    // Registers the templates and sounds of the registry (idempotent).
+    static void RegisterAssets();
+
+    // Start-of-run state: no UI manager.
+    static void ResetRunState();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Canvas* CreateCanvas(const std::string& name, const std::string& sortingLayer, float planeDistance,
+                                 std::optional<float> match);
+
+    std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> collectibleItemCounters_;
+};

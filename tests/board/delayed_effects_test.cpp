@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shots_fixture.h"
+
+namespace {
+
+using shot_testing::ShotTest;
+using Record = PlayManager::delayedEffectClass;
+
+class DelayedEffectsTest : public ShotTest {
+  protected:
+    Record Action(std::function<void()> action) {
+        Record r;
+        r.action = std::move(action);
+        return r;
+    }
+};
+
+TEST_F(DelayedEffectsTest, AnEmptyQueueChangesNothing) {
+    gs().halted = true;
+    EXPECT_EQ(play->handleDelayedEffects(false), 0);
+    EXPECT_TRUE(gs().halted) << "halted stays as it was";
+}
+
+TEST_F(DelayedEffectsTest, DueBucketsRunInAscendingOrderAndFutureOnesWait) {
+    const int f = gs().frameCounter;
+    std::vector<std::string> ran;
+    play->delayEffect(f, Action([&ran] { ran.push_back("now"); }));
+    play->delayEffect(f - 3, Action([&ran] { ran.push_back("past"); }));
+    play->delayEffect(f + 5, Action([&ran] { ran.push_back("later"); }));
+    EXPECT_TRUE(gs().halted);
+    EXPECT_EQ(play->handleDelayedEffects(false), 3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"past", "now"}));
+    EXPECT_TRUE(gs().halted);
+    EXPECT_EQ(play->handleDelayedEffects(true), 1) << "a flush runs the future bucket too";
+    EXPECT_EQ(ran.back(), "later");
+    EXPECT_FALSE(gs().halted);
+}
+
+TEST_F(DelayedEffectsTest, RecordsFiledIntoTheRunningBucketRunInTheSamePassNewBucketsWait) {
+    const int f = gs().frameCounter;
+    std::vector<std::string> ran;
+    play->delayEffect(f, Action([&] {
+        ran.push_back("first");
+        play->delayEffect(f, Action([&ran] { ran.push_back("same bucket"); }));
+        play->delayEffect(f - 1, Action([&ran] { ran.push_back("new bucket"); }));
+    }));
+    play->handleDelayedEffects(false);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "same bucket"}));
+    play->handleDelayedEffects(false);
+    EXPECT_EQ(ran.back(), "new bucket");
+}
+
+TEST_F(DelayedEffectsTest, APopWhoseCellHoldsAnotherBubbleLeavesTheNewcomer) {
+    // Both cells touch the centre's ring, so nothing falls afterwards.
+    play->setGrid(1, 1, 5);
+    Record stale;
+    stale.i = 2;
+    stale.j = 0;
+    stale.Object = cell(1, 1)->handle();
+    play->setGrid(2, 0, 6);
+    play->delayEffect(gs().frameCounter, stale);
+    play->handleDelayedEffects(false);
+    EXPECT_EQ(kindAt(2, 0), 6) << "the cell's own bubble stays";
+    EXPECT_EQ(kindAt(1, 1), 5);
+}
+
+TEST_F(DelayedEffectsTest, ARecordOfADestroyedBubbleStillRunsItsActionAndCountsItsPoints) {
+    CountSounds();
+    bool ran = false;
+    Record r = Action([&ran] { ran = true; });
+    r.points = 3;
+    play->delayEffect(gs().frameCounter, r);
+    for (int n = 0; n < 4; ++n) {
+        Record pop;
+        pop.points = 1;
+        play->delayEffect(gs().frameCounter, pop);
+    }
+    play->handleDelayedEffects(false);
+    EXPECT_TRUE(ran);
+    game.Step();
+    EXPECT_EQ(clips["popEffectClip"], 1) << "one pop sound per pass";
+}
+
+TEST_F(DelayedEffectsTest, APaintedNeighbourLeavesNoInvisibleEffectBehind) {
+    play->setGrid(2, 0, 2);
+    Record paint;
+    paint.i = 2;
+    paint.j = 0;
+    paint.Object = cell(2, 0)->handle();
+    paint.replaceWithNormalBubble = 4;
+    const std::size_t before = gs().effects.size();
+    play->delayEffect(gs().frameCounter, paint);
+    play->handleDelayedEffects(false);
+    EXPECT_EQ(kindAt(2, 0), 4);
+    EXPECT_EQ(gs().effects.size(), before + 3) << "only the three splashes fly";
+}
+
+TEST_F(DelayedEffectsTest, AColourPopMeltsIceAndRecoloursRainbowIceAround) {
+    play->setGrid(2, 0, 2);
+    play->setGrid(2, -1, PlayManager::Ice, nullptr, 5);
+    play->setGrid(1, 1, PlayManager::RainbowIce);
+    Record pop;
+    pop.i = 2;
+    pop.j = 0;
+    pop.Object = cell(2, 0)->handle();
+    pop.points = 1;
+    play->delayEffect(gs().frameCounter, pop);
+    play->handleDelayedEffects(false);
+    EXPECT_EQ(kindAt(2, 0), -1);
+    EXPECT_EQ(kindAt(2, -1), 5) << "the ice melts into its inner colour";
+    EXPECT_EQ(kindAt(1, 1), 2) << "the rainbow takes the popped colour";
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/io/json.h"
+#include "engine/testing/game_run.h"
+#include "engine/testing/log_capture.h"
+#include "platform/analytics/analytics.h"
+#include "platform/analytics/fake_analytics.h"
+#include "platform/attribution/attribution.h"
+#include "platform/attribution/fake_attribution.h"
+#include "progress/progress_data.h"
+#include "progress/progress_manager.h"
+#include "services/consent_data.h"
+#include "services/consent_manager.h"
+#include "services/consent_texts.h"
+#include "services/ui_consent_view_script.h"
+
+namespace {
+
+class ConsentManagerTest : public ::testing::Test {
+  protected:
+    ConsentManagerTest() {
+        platform::Analytics::Install(&analytics);
+        platform::Attribution::Install(&attribution);
+    }
+
+    // An older version's consent file in the documents folder (or its
+    // "Documents" subfolder), holding the outcome.
+    void WriteCorona(const std::string& relativeName, bool outcome) const {
+        WriteDocument(relativeName, R"({"consentTextVersion":"2019-05-01","consentText":"old","consentOutcomeString":")" +
+                                        std::string(outcome ? "yes" : "no") + R"(","consentOutcomeBoolean":)" +
+                                        (outcome ? "true" : "false") + R"(,"timeStamp":1557000000})");
+    }
+    void WriteDocument(const std::string& relativeName, const std::string& text) const {
+        const std::filesystem::path path = game.documentsFolder() / relativeName;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    ConsentData StoredRecord() const {
+        auto parsed = engine::FromJsonText<ConsentData>(game.dataFolder().ReadRaw("consentData.json"));
+        EXPECT_TRUE(parsed.ok()) << parsed.error();
+        return parsed.ok() ? parsed.value() : ConsentData{};
+    }
+
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& event : analytics.events) names.push_back(event.name);
+        return names;
+    }
+
+    std::string EventStatus(std::size_t index) const {
+        for (const auto& parameter : analytics.events.at(index).parameters) {
+            if (parameter.name == "status") return std::get<std::string>(parameter.value);
+        }
+        return "";
+    }
+
+    game_testing::GameRun game;
+    engine::testing::LogCapture log;
+    platform::FakeAnalytics analytics;
+    platform::FakeAttribution attribution;
+};
+
+TEST_F(ConsentManagerTest, MigratesTheOlderFilesOnlyWhenBothRead) {
+    struct Case {
+        const char* name;
+        std::optional<bool> consentOutcome;
+        std::optional<bool> adConsentOutcome;
+        bool inDocumentsSubfolder;
+        // analytics, terms, advertising
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"no older files", std::nullopt, std::nullopt, false, {"", "", ""}},
+        {"consent true, ad false", true, false, false, {"yes", "yes", "no"}},
+        {"consent false, ad true", false, true, false, {"no", "no", "yes"}},
+        {"both in the Documents subfolder", true, true, true, {"yes", "yes", "yes"}},
+        {"only the consent file", true, std::nullopt, false, {"", "", ""}},
+        {"only the ad file", std::nullopt, false, false, {"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(game.documentsFolder());
+        std::filesystem::create_directories(game.documentsFolder());
+        std::filesystem::remove(game.dataFolder().PathOf("consentData.json"));
+        const std::string prefix = c.inDocumentsSubfolder ? "Documents/" : "";
+        if (c.consentOutcome) WriteCorona(prefix + "consentOutcome.txt", *c.consentOutcome);
+        if (c.adConsentOutcome) WriteCorona(prefix + "adConsentOutcome.txt", *c.adConsentOutcome);
+        analytics.collectionSwitches.clear();
+
+        engine::GameObject* holder = engine::GameObject::Create("Consent");
+        auto* manager = holder->AddComponent<ConsentManager>();
+        EXPECT_EQ(manager->GetAnalyticsConsentStatus(), c.expected[0]);
+        EXPECT_EQ(manager->GetAgePrivacyAndTermsConsentStatus(), c.expected[1]);
+        EXPECT_EQ(manager->GetAdConsentStatus(), c.expected[2]);
+        const ConsentData stored = StoredRecord();
+        EXPECT_EQ(stored.analyticsConsent->consentStatus, c.expected[0]);
+        EXPECT_EQ(stored.agePrivacyAndTermsConsent->consentStatus, c.expected[1]);
+        EXPECT_EQ(stored.adConsent->consentStatus, c.expected[2]);
+        EXPECT_EQ(stored.consentTextVersion, "2023-10-16");
+        // A recovered answer reaches the services at once.
+        if (c.expected[0].empty()) {
+            EXPECT_TRUE(analytics.collectionSwitches.empty());
+        } else {
+            EXPECT_EQ(analytics.collectionSwitches, std::vector<bool>{c.expected[0] == "yes"});
+        }
+
+        engine::Object::Destroy(holder);
+        game.Step();
+        ConsentManager::ResetRunState();
+    }
+}
+
+TEST_F(ConsentManagerTest, UnreadableOlderFileFailsTheWholeMigration) {
+    WriteDocument("consentOutcome.txt", "not json at all");
+    WriteCorona("adConsentOutcome.txt", true);
+    ConsentManager* manager = ConsentManager::Instance();
+    EXPECT_EQ(manager->GetAdConsentStatus(), "");
+    EXPECT_EQ(manager->GetAnalyticsConsentStatus(), "");
+    EXPECT_TRUE(log.Contains("Erroneous corona data string: "));
+    EXPECT_TRUE(log.Contains("Failed to recover Consent from corona file, generating Consent from scratch"));
+}
+
+TEST_F(ConsentManagerTest, StoredFileWinsOverOlderFilesAndGetsTheCurrentTexts) {
+    WriteCorona("consentOutcome.txt", false);
+    WriteCorona("adConsentOutcome.txt", false);
+    game.dataFolder().WriteRaw(
+        "consentData.json",
+        R"({"consentIntroductionText":"old intro","analyticsConsent":{"consentStatus":"yes","consentText":"old"},)"
+        R"("agePrivacyAndTermsConsent":{"consentStatus":"yes"},"consentTextVersion":"2020-01-01","extra":1})");
+    ConsentManager* manager = ConsentManager::Instance();
+    EXPECT_TRUE(log.Contains("Successfully read Consent file"));
+    EXPECT_EQ(manager->GetAnalyticsConsentStatus(), "yes");
+    EXPECT_EQ(manager->GetAgePrivacyAndTermsConsentStatus(), "yes");
+    EXPECT_EQ(manager->GetAdConsentStatus(), "");
+    const ConsentData& record = manager->GetConsentStatus();
+    EXPECT_EQ(record.consentTextVersion, "2023-10-16");
+    EXPECT_EQ(record.analyticsConsent->consentText, ConsentTexts::AnalyticsConsentText());
+    EXPECT_EQ(record.agePrivacyAndTermsConsent->consentCompulsory, "yes");
+    EXPECT_FALSE(record.analyticsConsent->consentCompulsory.has_value());
+}
+
+TEST_F(ConsentManagerTest, CorruptStoredFileIsReplaced) {
+    game.dataFolder().WriteRaw("consentData.json", "{\"consentTextVersion\":");
+    ConsentManager* manager = ConsentManager::Instance();
+    EXPECT_TRUE(log.Contains("Consent file not found, trying to read Corona Consent instead"));
+    EXPECT_EQ(manager->GetAgePrivacyAndTermsConsentStatus(), "");
+    EXPECT_EQ(StoredRecord().consentTextVersion, "2023-10-16");
+}
+
+TEST_F(ConsentManagerTest, AnswersSurviveARestart) {
+    ConsentManager* manager = ConsentManager::Instance();
+    manager->SetAnalyticsConsentStatus("no", false);
+    manager->SetAdConsentStatus("yes", false);
+    manager->SetPrivacyNoticeConsentStatus("yes", false);
+    const std::string written = game.dataFolder().ReadRaw("consentData.json");
+
+    // Keys in declaration order, the terms item marked compulsory.
+    auto json = engine::ParseJson(written);
+    ASSERT_TRUE(json.ok());
+    std::vector<std::string> keys;
+    for (const auto& item : json.value().items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"consentIntroductionText", "adConsent", "analyticsConsent",
+                                              "agePrivacyAndTermsConsent", "consentTextVersion"}));
+
+    engine::Object::Destroy(manager->gameObject());
+    game.Step();
+    ConsentManager* reread = ConsentManager::Instance();
+    ASSERT_NE(reread, manager);
+    EXPECT_EQ(reread->GetAnalyticsConsentStatus(), "no");
+    EXPECT_EQ(reread->GetAdConsentStatus(), "yes");
+    EXPECT_EQ(reread->GetAgePrivacyAndTermsConsentStatus(), "yes");
+    EXPECT_EQ(game.dataFolder().ReadRaw("consentData.json"), written);
+}
+
+struct FlowCase {
+    const char* name;
+    int highestLevelStarted;
+    int highestCompletedLevel;
+    bool asks;
+};
+
+class ConsentFlowTest : public ConsentManagerTest, public ::testing::WithParamInterface<FlowCase> {};
+
+TEST_P(ConsentFlowTest, AsksOnlyPlayersWhoNeverStartedOrCompletedALevel) {
+    const FlowCase& c = GetParam();
+    progress_records::ProgressData progress;
+    progress.highestLevelStarted = c.highestLevelStarted;
+    for (int level = 1; level <= c.highestCompletedLevel; ++level) {
+        progress.levels.emplace_back("Level" + std::to_string(level), 1, 100);
+    }
+    game.dataFolder().WriteRaw("data.json", engine::ToJsonText(progress));
+    // Even an empty consent file does not bring the popup back to a player.
+    game.dataFolder().WriteRaw("consentData.json", "{}");
+
+    int completions = 0;
+    ConsentManager::Instance()->ShowConsentFlowIfNecessary("ConsentView", [&] { ++completions; });
+    UIConsentViewScript* view = engine::GameObject::FindObjectOfType<UIConsentViewScript>();
+    ASSERT_EQ(view != nullptr, c.asks);
+    EXPECT_EQ(completions, c.asks ? 0 : 1);
+    if (view == nullptr) return;
+
+    view->actionButton.Get()->Click();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(ConsentManager::Instance()->GetAgePrivacyAndTermsConsentStatus(), "yes");
+    EXPECT_EQ(StoredRecord().agePrivacyAndTermsConsent->consentStatus, "yes");
+    // Accepting tells no service; the frame sends the stored answer when it starts.
+    EXPECT_TRUE(analytics.events.empty());
+    game.Step();
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<UIConsentViewScript>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByProgress, ConsentFlowTest,
+                         ::testing::Values(FlowCase{"fresh player", 0, 0, true},
+                                           FlowCase{"started a level", 3, 0, false},
+                                           FlowCase{"completed a level", 0, 2, false},
+                                           FlowCase{"started and completed", 5, 4, false}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(ConsentManagerTest, RefusingAnalyticsIsCountedBeforeCollectionStops) {
+    ConsentManager* manager = ConsentManager::Instance();
+    analytics.collectionSwitches.clear();
+    attribution.calls.clear();
+    manager->SetAnalyticsConsentStatus("no", true);
+
+    ASSERT_EQ(EventNames(), std::vector<std::string>{"ConsentStatus_Analytics"});
+    EXPECT_EQ(EventStatus(0), "no");
+    EXPECT_EQ(analytics.userProperties,
+              (std::vector<std::pair<std::string, std::string>>{{"disabledAnalyticsConsent", "true"}}));
+    EXPECT_EQ(analytics.collectionSwitches, std::vector<bool>{false});
+    EXPECT_EQ(attribution.calls, std::vector<std::string>{"AnonymizeUser(true)"});
+    EXPECT_TRUE(log.Contains("[CM] Passing analytics consent status FALSE"));
+
+    analytics.events.clear();
+    manager->SetAnalyticsConsentStatus("yes", true);
+    EXPECT_EQ(analytics.collectionSwitches, (std::vector<bool>{false, true}));
+    ASSERT_EQ(EventNames(), std::vector<std::string>{"ConsentStatus_Analytics"});
+    EXPECT_EQ(EventStatus(0), "yes");
+}
+
+TEST_F(ConsentManagerTest, AdvertisingAndTermsAnswersTellOnlyWhatTheyMust) {
+    ConsentManager* manager = ConsentManager::Instance();
+    manager->SetAdConsentStatus("yes", true);
+    EXPECT_TRUE(analytics.userProperties.empty());
+    manager->SetAdConsentStatus("no", true);
+    EXPECT_EQ(analytics.userProperties,
+              (std::vector<std::pair<std::string, std::string>>{{"disabledAdConsent", "true"}}));
+    EXPECT_TRUE(analytics.events.empty());
+
+    manager->SetPrivacyNoticeConsentStatus("yes", false);
+    EXPECT_TRUE(analytics.events.empty());
+    manager->SetPrivacyNoticeConsentStatus("yes", true);
+    ASSERT_EQ(EventNames(), std::vector<std::string>{"ConsentStatus_Terms"});
+    EXPECT_EQ(EventStatus(0), "yes");
+}
+
+TEST_F(ConsentManagerTest, StartOfGameSendsOnlyAnsweredStatuses) {
+    ConsentManager* manager = ConsentManager::Instance();
+    manager->SendConsentInformationToFirebase();
+    EXPECT_TRUE(analytics.events.empty());
+
+    manager->SetPrivacyNoticeConsentStatus("yes", false);
+    manager->SendConsentInformationToFirebase();
+    EXPECT_EQ(EventNames(), std::vector<std::string>{"ConsentStatus_Terms"});
+
+    analytics.events.clear();
+    manager->SetAnalyticsConsentStatus("no", false);
+    manager->SendConsentInformationToFirebase();
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"ConsentStatus_Analytics", "ConsentStatus_Terms"}));
+}
+
+TEST_F(ConsentManagerTest, ClearingDeletesTheFileAndForgetsTheAnswers) {
+    ConsentManager* manager = ConsentManager::Instance();
+    manager->SetPrivacyNoticeConsentStatus("yes", false);
+    manager->ClearConsentAndDeleteConsentFile();
+    EXPECT_FALSE(std::filesystem::exists(game.dataFolder().PathOf("consentData.json")));
+    EXPECT_EQ(manager->GetAgePrivacyAndTermsConsentStatus(), "");
+    EXPECT_EQ(manager->GetConsentStatus().agePrivacyAndTermsConsent->consentText,
+              ConsentTexts::TermsConsentText(ConsentSettings::Current()));
+}
+
+}  // namespace
