@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The button colour specifications a popup record can name.
+// The button colours a popup record can name.
 enum class UIColorSpecName : std::int32_t {
     Default = 0,
     Green = 1,

@@ -12,9 +12,9 @@ struct UIGenericButtonGroupItem {
     std::optional<std::string> text;
     std::function<void()> OnClick;
     bool isExternalLink = false;
-    // Other than Default: the background sprite of that colour specification.
+    // Other than Default: the background sprite of that button colour.
     UIColorSpecName colorSpecName = UIColorSpecName::Default;
-    // The label and link mark take the specification's colour.
+    // The label and link mark take that button colour's text colour.
     bool isTextColored = false;
     // Any of these four shows the notification badge.
     std::optional<std::string> notificationText;

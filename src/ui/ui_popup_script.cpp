@@ -58,7 +58,7 @@ const UIColorSpec* UIPopupScript::GetColorSpec(UIColorSpecName colorSpecName) co
     for (const UIColorSpec& spec : uiColorSpecs) {
         if (spec.name == colorSpecName) return &spec;
     }
-    engine::Log::Warning("The popup has no colour specification " +
+    engine::Log::Warning("The popup has no button colour " +
                          std::to_string(static_cast<int>(colorSpecName)) + "; the template's look stays");
     return nullptr;
 }

@@ -216,7 +216,7 @@ class UIPopupScript : public engine::Component {
     bool IsPopupOpen() const { return !isPopupHidden; }
     bool IsPopupSetToHidden() const { return isPopupHidden; }
     std::shared_ptr<PopupDetails> GetCurrentPopupDetails() const { return currentPopupDetails; }
-    // The first colour specification of that name; none (logged) when the list has none.
+    // The first button colour entry of that name; none (logged) when the list has none.
     const UIColorSpec* GetColorSpec(UIColorSpecName colorSpecName) const;
 
     // The whole build from a record, in its fixed order.

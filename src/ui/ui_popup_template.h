@@ -30,7 +30,7 @@ class UIPopupTemplate {
 
     // The popup's root object (registered as a template under kName).
     static engine::GameObject* Build();
-    // The button looks of every colour specification.
+    // The button looks of every named colour.
     static std::vector<UIColorSpec> ColorSpecs();
 
   private:
