@@ -1,7 +1,7 @@
 // Reading the level catalogue at a level set-up: the notation rewrite, the
-// parse and the naming of a catalogue the size of the shipped one. The
-// rewrite is cached for the run, so the parse and naming alone are what every
-// later set-up pays.
+// parse and the naming of a catalogue the size of the shipped one, paid by
+// the first set-up of a run; every later set-up reads the same text and is
+// answered the kept world.
 
 #include "board/level_catalogue.h"
 
@@ -72,5 +72,16 @@ void BM_ParseAndNameRewrittenCatalogue(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseAndNameRewrittenCatalogue)->Unit(benchmark::kMillisecond);
+
+void BM_LaterSetUpReadsTheKeptCatalogue(benchmark::State& state) {
+    const std::string rewritten = LevelCatalogue::PreprocessLevelText(GenerateCatalogue());
+    if (!LevelCatalogue::ParseAndNameShared(rewritten).ok()) state.SkipWithError("catalogue did not parse");
+    for (auto _ : state) {
+        auto world = LevelCatalogue::ParseAndNameShared(rewritten);
+        benchmark::DoNotOptimize(world);
+    }
+    LevelCatalogue::ResetRunState();
+}
+BENCHMARK(BM_LaterSetUpReadsTheKeptCatalogue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -33,7 +33,9 @@ struct PlayManager::gameState {
     int frameCounter = 0;
     bool gridContainsSpreadingIce = false;
     std::vector<GameObjectHandle> grid;
-    std::optional<myworld> world;
+    // Shared with every later set-up of the same catalogue text: it never
+    // changes during a level, and parsing it again costs more than the set-up.
+    std::shared_ptr<const myworld> world;
     std::optional<newBubbleClass> newbubbles;
     std::optional<mylevel> currentLevel;
     bool gameOver = false;

@@ -148,6 +148,36 @@ engine::Result<PlayManager::myworld> LevelCatalogue::ParseAndName(std::string_vi
     return parsed;
 }
 
+namespace {
+
+struct ParsedCatalogue {
+    std::string text;
+    std::shared_ptr<const PlayManager::myworld> world;
+};
+
+ParsedCatalogue& LastParsedCatalogue() {
+    static ParsedCatalogue last;
+    return last;
+}
+
+}  // namespace
+
+engine::Result<std::shared_ptr<const PlayManager::myworld>> LevelCatalogue::ParseAndNameShared(
+    const std::string& preprocessedText) {
+    using SharedResult = engine::Result<std::shared_ptr<const PlayManager::myworld>>;
+    ParsedCatalogue& last = LastParsedCatalogue();
+    if (last.world && last.text == preprocessedText) return SharedResult::Success(last.world);
+    auto parsed = ParseAndName(preprocessedText);
+    if (!parsed.ok()) return SharedResult::Failure(parsed.kind(), parsed.error());
+    last.text = preprocessedText;
+    last.world = std::make_shared<const PlayManager::myworld>(std::move(parsed).value());
+    return SharedResult::Success(last.world);
+}
+
+void LevelCatalogue::ResetRunState() {
+    LastParsedCatalogue() = ParsedCatalogue{};
+}
+
 void LevelCatalogue::NameLevels(PlayManager::myworld& world) {
     if (!world.levels) return;
     std::int32_t counter = 0;

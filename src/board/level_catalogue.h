@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,15 @@ class LevelCatalogue {
 
     // Parses already rewritten text and names its levels.
     static engine::Result<PlayManager::myworld> ParseAndName(std::string_view preprocessedText);
+
+    // ParseAndName, kept for the run: the same text answers the same parsed
+    // world without parsing again, since every level set-up reads the whole
+    // catalogue. A failure is not kept.
+    static engine::Result<std::shared_ptr<const PlayManager::myworld>> ParseAndNameShared(
+        const std::string& preprocessedText);
+
+    // Forgets the world kept by ParseAndNameShared.
+    static void ResetRunState();
 
     // Unnamed levels get the next number as their name and level number;
     // named levels keep theirs and do not advance the count.

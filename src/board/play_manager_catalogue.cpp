@@ -78,7 +78,7 @@ void PlayManager::readLevels() {
     GS->currentLevel.reset();
     if (!preprocessedLevels) preprocessedLevels = LevelCatalogue::LoadBuiltInText();
     if (!preprocessedLevels) return;
-    auto parsed = LevelCatalogue::ParseAndName(*preprocessedLevels);
+    auto parsed = LevelCatalogue::ParseAndNameShared(*preprocessedLevels);
     if (!parsed.ok()) {
         DebugConsole::LogError("The level catalogue could not be parsed: " + parsed.error());
         return;

@@ -1,5 +1,6 @@
 #include "frame/game_run_state.h"
 
+#include "board/level_catalogue.h"
 #include "board/play_manager.h"
 #include "engine/core/run_state.h"
 #include "events/reward_manager.h"
@@ -44,6 +45,7 @@ void ResetGameRunState() {
     MenuManager::ResetRunState();
     ProgressManager::ResetRunState();
     PlayManager::ResetRunState();
+    LevelCatalogue::ResetRunState();
     MapManager::ResetRunState();
     RewardManager::ResetRunState();
     TimedChallengeManager::ResetRunState();

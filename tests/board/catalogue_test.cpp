@@ -63,6 +63,25 @@ TEST(LevelCatalogueTest, UnnamedLevelsAreNumberedAroundNamedOnes) {
     }
 }
 
+TEST(LevelCatalogueTest, KeptWorldAnswersTheSameTextOnly) {
+    const std::string one = LevelCatalogue::PreprocessLevelText(R"({"levels":[{"numColors":2}]})");
+    const std::string two = LevelCatalogue::PreprocessLevelText(R"({"levels":[{"numColors":3},{}]})");
+    const auto first = LevelCatalogue::ParseAndNameShared(one);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.value()->levels->at(0).name, "1") << "kept worlds are named";
+    EXPECT_EQ(LevelCatalogue::ParseAndNameShared(one).value(), first.value()) << "the same text parses once";
+
+    const auto second = LevelCatalogue::ParseAndNameShared(two);
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(second.value()->levels->size(), 2u);
+    EXPECT_EQ(first.value()->levels->size(), 1u) << "a world handed out never changes";
+
+    EXPECT_FALSE(LevelCatalogue::ParseAndNameShared("{\"levels\":[").ok());
+    EXPECT_FALSE(LevelCatalogue::ParseAndNameShared("{\"levels\":[").ok()) << "a failure is not kept";
+    EXPECT_EQ(LevelCatalogue::ParseAndNameShared(two).value(), second.value()) << "a failure keeps the last world";
+    LevelCatalogue::ResetRunState();
+}
+
 TEST(LevelCatalogueTest, LookUpFindsTheFirstLevelOfThatExactName) {
     const World world =
         Parsed(R"({"levels":[{"name":"5","numColors":2},{},{},{},{},{},{"name":"5","numColors":4}]})");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,8 +12,13 @@
 
 namespace {
 
+// The levels of the shipped catalogue come in runs, so that ctest can build
+// them side by side: a player's saved state grows with the level number, and
+// every set-up writes it several times.
+constexpr int kLevelsPerRun = 58;
+
 // The game's own level set-up, run on the shipped catalogue.
-class ShippedLevelSetupTest : public level_testing::LevelSetupTest {
+class ShippedLevelSetupTest : public level_testing::LevelSetupTest, public ::testing::WithParamInterface<int> {
   protected:
     ShippedLevelSetupTest() {
         engine::Resources::SetAssetsFolder(BuildSettings::kAssetsDir);
@@ -21,14 +26,11 @@ class ShippedLevelSetupTest : public level_testing::LevelSetupTest {
     }
 };
 
-// Every set-up parses the whole catalogue again, so the levels tried are the
-// ones that differ in what they build: the first lessons, the laser and
-// meteor levels, each level that brings in a kind, and the last level. The
-// validator covers the rest of the catalogue rule by rule.
-TEST_F(ShippedLevelSetupTest, LevelsThatBringSomethingNewSetUpWithoutAnErrorLine) {
-    std::set<int> levels{1, 2, 5, 47, SpecialSchedule::kLevelCount};
-    for (const auto& intro : SpecialSchedule::AllIntroductions()) levels.insert(intro.level);
-    for (int level : levels) {
+// The map must never open a level that the game cannot build.
+TEST_P(ShippedLevelSetupTest, EveryLevelSetsUpWithoutAnErrorLine) {
+    const int first = GetParam();
+    const int last = std::min(first + kLevelsPerRun - 1, SpecialSchedule::kLevelCount);
+    for (int level = first; level <= last; ++level) {
         log.Clear();
         progress().SetActiveLevel(level);
         LoadPlayScene();
@@ -38,5 +40,16 @@ TEST_F(ShippedLevelSetupTest, LevelsThatBringSomethingNewSetUpWithoutAnErrorLine
         EXPECT_EQ(log.Messages(engine::LogLevel::Error), std::vector<std::string>{}) << "level " << level;
     }
 }
+
+std::vector<int> FirstLevelOfEachRun() {
+    std::vector<int> firsts;
+    for (int level = 1; level <= SpecialSchedule::kLevelCount; level += kLevelsPerRun) firsts.push_back(level);
+    return firsts;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedCatalogue, ShippedLevelSetupTest, ::testing::ValuesIn(FirstLevelOfEachRun()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "FromLevel" + std::to_string(info.param);
+                         });
 
 }  // namespace
