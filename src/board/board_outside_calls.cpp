@@ -1,9 +1,5 @@
 #include "board/board_outside_calls.h"
 
-engine::GameObject* BoardOutsideCalls::GetLevelBackgroundDimmer() {
-    return nullptr;
-}
-
 void BoardOutsideCalls::SendAppClose(double /*sessionLengthInSeconds*/) {}
 
 void BoardOutsideCalls::SendAppOpenEvents() {}

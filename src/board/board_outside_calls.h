@@ -1,20 +1,14 @@
 #pragma once
 
-namespace engine {
-class GameObject;
-}
-
-// The board's calls into neighbours that are not in place yet: the UI
-// shell's level-background dimmer, the analytics facade's events, the
-// notification scheduler, the map's published worlds and the root object's
-// session start. Each is the one call site of its operation; until the
-// neighbour lands it answers none (or zero) and does nothing.
+// The board's calls into neighbours that are not in place yet: the analytics
+// facade's events, the notification scheduler, the map's published worlds and
+// the root object's session start. Each is the one call site of its
+// operation; until the neighbour lands it answers none (or zero) and does
+// nothing.
 class BoardOutsideCalls {
   public:
     BoardOutsideCalls() = delete;
 
-    // UIManager::GetLevelBackgroundDimmer.
-    static engine::GameObject* GetLevelBackgroundDimmer();
     // FirebaseHelper::Log("AppClose", {"sessionLengthInSeconds", seconds}).
     static void SendAppClose(double sessionLengthInSeconds);
     // FirebaseHelper::LogAppOpenEvents.

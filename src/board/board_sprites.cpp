@@ -20,7 +20,8 @@ std::span<const std::string_view> BoardSprites::All() {
         add(blackHole);
         add(std::array{eyeOpen, eyeClosed, seasonalStamp, butterfly});
         add(std::array{glassBox, goldGlassBox, star, mediumStar, collectedStar, collectedMediumStar, pinkStar,
-                       mediumPinkStar, warningSignLight, warningSignSpace, cloudPuff, starGlowBall});
+                       mediumPinkStar, warningSignLight, warningSignSpace, cloudPuff, starGlowBall, winningStar,
+                       spinWhirl});
         return names;
     }();
     return all;

@@ -75,6 +75,8 @@ class BoardSprites {
     static constexpr std::string_view warningSignSpace = "board_warning_space";
     static constexpr std::string_view cloudPuff = "board_cloud_puff";
     static constexpr std::string_view starGlowBall = "board_star_glow_ball";
+    static constexpr std::string_view winningStar = "board_winning_star";
+    static constexpr std::string_view spinWhirl = "board_spin_whirl";
 
     // Every name above, each once.
     static std::span<const std::string_view> All();

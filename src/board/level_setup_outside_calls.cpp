@@ -1,7 +1,5 @@
 #include "board/level_setup_outside_calls.h"
 
-void LevelSetupOutsideCalls::InitializeUIElements() {}
-
 std::vector<platform::AnalyticsParameter> LevelSetupOutsideCalls::LevelEventParameters() {
     return {};
 }
@@ -15,5 +13,9 @@ std::optional<std::string> LevelSetupOutsideCalls::CurrentSeasonalEventType() {
 }
 
 std::optional<std::string> LevelSetupOutsideCalls::CurrentButterflyEventType() {
+    return std::nullopt;
+}
+
+std::optional<std::string> LevelSetupOutsideCalls::TimedChallengeSymbolSmall(const std::string&) {
     return std::nullopt;
 }

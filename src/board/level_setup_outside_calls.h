@@ -7,17 +7,15 @@
 #include "platform/analytics/analytics_parameter.h"
 
 // The level set-up's calls into neighbours that are not in place yet: the
-// play HUD and intro popups, the level-event analytics parameters and the
-// timed events' current sticker and butterfly types. Each is the one call
-// site of its operation; until the neighbour lands it does what its own rules
-// allow without it (no HUD, the events carry only their common parameters, no
-// event type is current).
+// level-event analytics parameters and the timed events' current sticker and
+// butterfly types and their symbols. Each is the one call site of its
+// operation; until the neighbour lands it does what its own rules allow
+// without it (the events carry only their common parameters, no event type is
+// current, the catalogue has no symbol).
 class LevelSetupOutsideCalls {
   public:
     LevelSetupOutsideCalls() = delete;
 
-    // PlayManager::initializeUIElements (the play HUD and the intro popups).
-    static void InitializeUIElements();
     // PlayManager::getLevelEventParameters.
     static std::vector<platform::AnalyticsParameter> LevelEventParameters();
     // PlayManager::getChampionsLeagueLevelEventParameters.
@@ -26,4 +24,6 @@ class LevelSetupOutsideCalls {
     // event progress.
     static std::optional<std::string> CurrentSeasonalEventType();
     static std::optional<std::string> CurrentButterflyEventType();
+    // TimedChallengeManager::GetTimedChallengeSymbolSmall of an event type.
+    static std::optional<std::string> TimedChallengeSymbolSmall(const std::string& type);
 };

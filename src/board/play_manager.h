@@ -16,6 +16,7 @@
 #include "engine/core/vector.h"
 #include "engine/io/json.h"
 #include "engine/render/color.h"
+#include "ui/ui_ingame_booster_panel_item.h"
 
 namespace engine {
 class GameObject;
@@ -295,6 +296,9 @@ class PlayManager : public engine::Component {
     void handleLaser();
     void handleTutorialHand();
     void handleWinningStarEffect();
+    // One row of a star layout (play_manager_star_display.cpp).
+    static std::array<starConfiguration, 3> getStarConfigurationRow(
+        const std::array<std::array<starConfiguration, 3>, 3>& table, int rowIndex);
     void handleInGameSave();
     void addBulletBubble(float x, float y, float xv, float yv, int num, bool canBounce);
     // The rest condition of the in-game save.
@@ -510,10 +514,33 @@ class PlayManager : public engine::Component {
     void popTNT(engine::GameObject* bubble, float xv, float yv);
     void popHoney(engine::GameObject* bubble, float xv, float yv);
     void throwParticles(engine::GameObject* bubble, float x, float y);
+    // The stars of the level so far (play_manager_star_rule.cpp).
+    int getNumStars(std::optional<int> numBubbles = std::nullopt);
+    // The champions league's stage-clear refill (play_manager_champions_league_refill.cpp).
+    void refillGrid();
+    void refreshChampionsLeagueTitle();
+    // In-level boosters (play_manager_ingame_boosters.cpp).
+    void onSpinButton(bool forced);
+    void onLaserButton();
+    void onMeteorButton();
+    bool IsLaserModeOn() const;
+    void useLaser();
+    void useSpin();
+    // The board's landing of a meteor shot: the use is paid for here.
+    void onMeteorLanded();
+    // The bindings of the HUD's laser, Super Spin and meteor buttons.
+    UIIngameBoosterPanelItem laserPanelItem();
+    UIIngameBoosterPanelItem spinPanelItem();
+    UIIngameBoosterPanelItem meteorPanelItem();
+    // The play HUD and the level's intro popups (play_manager_hud_setup.cpp).
+    void initializeUIElements();
+    // The score bar's fill, 0..1.
+    float getProgress() const;
     // Outcome (play_manager_victory.cpp).
     void declareVictory();
     void blastAllBubbles(bool skipSeasonalStampCollection);
-    void onSpinButton(bool forced);
+    // Empties every cell blastAllBubbles would pop, at once and without effects.
+    void deleteAllBubbles();
 
   protected:
     void Awake() override;

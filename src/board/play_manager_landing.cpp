@@ -6,20 +6,16 @@
 #include <numbers>
 
 #include "board/board_feedback.h"
-#include "board/board_outside_calls.h"
 #include "board/board_records.h"
 #include "board/bubble_component.h"
 #include "board/game_state.h"
 #include "board/grid_group_component.h"
-#include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/sprite_tweens.h"
 #include "engine/tween/transform_tweens.h"
-#include "frame/firebase_helper.h"
-#include "progress/progress_manager.h"
 
 namespace {
 
@@ -34,7 +30,6 @@ constexpr float kSettleSeconds = 0.3f;
 constexpr float kSettleAmplitude = 1;
 constexpr float kSetBack = 0.8f;
 constexpr float kPictureFadeSeconds = 0.301f;
-constexpr float kDimmerFadeSeconds = 0.25f;
 constexpr float kSin60 = 0.8660254f;
 constexpr int kWarningHaptic = 5;
 constexpr int kGlowBall = PlayManager::JewelColour;
@@ -271,20 +266,7 @@ void PlayManager::stickToGrid(int key) {
         }
         if (player && GS->score == S0) punish();
         if (player) rotateNewBubbles(false, false);
-        if (meteor) {
-            if (engine::GameObject* dimmer = BoardOutsideCalls::GetLevelBackgroundDimmer()) {
-                if (auto* sprite = dimmer->GetComponent<engine::SpriteRenderer>()) {
-                    const GameObjectHandle handle = dimmer->handle();
-                    engine::TweenFade(sprite, 0, kDimmerFadeSeconds).OnComplete([handle] {
-                        if (engine::GameObject* d = handle.Get()) d->SetActive(false);
-                    });
-                }
-            }
-            GS->meteorsused += 1;
-            ProgressManager::Instance()->AddToMeteorCount(-1);
-            ProgressManager::Instance()->AddToBoostersUsedCount(1);
-            FirebaseHelper::Log("BoosterUsedMeteor", LevelSetupOutsideCalls::LevelEventParameters());
-        }
+        if (meteor) onMeteorLanded();
     }();
 
     if (J) declareVictory();

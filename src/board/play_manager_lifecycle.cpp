@@ -1,7 +1,9 @@
 #include "board/board_outside_calls.h"
 #include "board/board_records.h"
 #include "board/board_sprites.h"
+#include "board/board_effect_templates.h"
 #include "board/bubble_templates.h"
+#include "board/bubble_tutorial_table.h"
 #include "board/game_state.h"
 #include "board/play_manager.h"
 #include "engine/core/log.h"
@@ -40,6 +42,8 @@ void PlayManager::Awake() {
         engine::Log::Error("Two instances of PlayManager found!");
     }
     BubbleTemplates::RegisterAll();
+    BoardEffectTemplates::RegisterAll();
+    if (auto tutorials = BubbleTutorialTable::LoadBuiltIn()) bubbleTutorialDefinitions = std::move(*tutorials);
 }
 
 void PlayManager::OnDestroy() {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/board_outside_calls.h"
 #include "board/board_records.h"
 #include "board/bubble_component.h"
 #include "board/game_state.h"
@@ -9,6 +8,7 @@
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void PlayManager::animateNewBubbles() {
         addNewBubble(static_cast<int>(GS->newbubbles->table.size()), -1);
 
     if (IsMeteorActive()) {
-        engine::GameObject* dimmer = BoardOutsideCalls::GetLevelBackgroundDimmer();
+        engine::GameObject* dimmer = (UIManager::instance != nullptr ? UIManager::instance->GetLevelBackgroundDimmer() : nullptr);
         if (dimmer != nullptr && !dimmer->activeSelf()) TryToDim();
     }
 }

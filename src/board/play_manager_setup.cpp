@@ -69,7 +69,7 @@ void PlayManager::initializeScene() {
     DebugConsole::Log("PlayManager script is initializing a scene here");
     initializeRandomStuff();
     if (!initializeGameElements()) return;
-    LevelSetupOutsideCalls::InitializeUIElements();
+    initializeUIElements();
 }
 
 void PlayManager::initializeRandomStuff() {

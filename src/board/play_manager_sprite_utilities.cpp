@@ -1,8 +1,8 @@
-#include "board/board_outside_calls.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/sprite_tweens.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void PlayManager::enableAll(engine::GameObject* ob, bool enabled) {
 }
 
 void PlayManager::TryToDim() {
-    engine::GameObject* dimmer = BoardOutsideCalls::GetLevelBackgroundDimmer();
+    engine::GameObject* dimmer = (UIManager::instance != nullptr ? UIManager::instance->GetLevelBackgroundDimmer() : nullptr);
     if (dimmer == nullptr) return;
     dimmer->SetActive(true);
     engine::TweenFade(dimmer->GetComponent<engine::SpriteRenderer>(), kDimmedAlpha, kDimSeconds);

@@ -55,6 +55,8 @@ class GameManager : public engine::Component {
     // From the start of a transition's cover to the end of its uncover.
     bool sceneTransitionInProgress = false;
     bool shouldAskForReviewInMapScene = false;
+    // Set by each level's set-up; a win turns it off again.
+    bool tryToShowAdInMapScene = false;
     // Real time since start-up at the last resume of the application.
     float timeAtOpen = 0;
     bool shouldPullFromCloud = false;

@@ -1,5 +1,7 @@
 #include "frame/map_placeholder.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "frame/game_manager.h"
@@ -10,7 +12,6 @@
 
 namespace MapPlaceholder {
 namespace {
-
 
 constexpr float kPlaneDistance = 70;
 
@@ -28,11 +29,14 @@ void Build() {
     UIBuilder::Label(UIBuilder::Rect("Title", root, {0, 1}, {1, 1}, {0.5f, 1}, {-100, 220}, {0, -260}), "World Map",
                      140, engine::Alignment::MiddleCenter, engine::Color{0.13f, 0.28f, 0.56f, 1}, true);
 
-    const UIBuilder::ButtonParts level =
-        UIBuilder::Button("Level1Button", root, {640, 220}, "menu_button_green", "Level 1", 96);
+    // The next level to win, as the map's own path will offer it.
+    const ProgressManager* progress = ProgressManager::Instance();
+    const int next = progress != nullptr ? progress->GetHighestCompletedLevel() + 1 : 1;
+    const UIBuilder::ButtonParts level = UIBuilder::Button("LevelButton", root, {640, 220}, "menu_button_green",
+                                                           "Level " + std::to_string(next), 96);
     level.rect->SetAnchoredPosition({0, 120});
-    level.button->onClick().AddListener([] {
-        if (ProgressManager* progress = ProgressManager::Instance()) progress->SetActiveLevel(1);
+    level.button->onClick().AddListener([next] {
+        if (ProgressManager* store = ProgressManager::Instance()) store->SetActiveLevel(next);
         GoTo(SceneNames::kPlay);
     });
     const UIBuilder::ButtonParts menu = UIBuilder::Button("MenuButton", root, {640, 220}, "menu_button_grey", "Menu", 96);

@@ -6,13 +6,10 @@
 #include "board/board_records.h"
 #include "board/bubble_component.h"
 #include "board/game_state.h"
-#include "board/grid_group_component.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 
 namespace {
-
-constexpr float kSpinSpeed = 20;
 
 bool Blasted(const bubbleComponent& b) {
     const int k = b.num;
@@ -45,12 +42,10 @@ void PlayManager::blastAllBubbles(bool skipSeasonalStampCollection) {
     }
 }
 
-void PlayManager::onSpinButton(bool forced) {
-    if (!forced && countBulletBubbles() > 0) return;
-    engine::GameObject* group = GS->gridGroup.Get();
-    auto* spin = group != nullptr ? group->GetComponent<gridGroupComponent>() : nullptr;
-    if (spin == nullptr) return;
-    spin->rotationSpeed = spin->rotationSpeed < 0 ? -kSpinSpeed : kSpinSpeed;
-    GS->spinning = true;
-    GS->previousInGameBoosterUsedFrame = GS->frameCounter;
+void PlayManager::deleteAllBubbles() {
+    for (const GameObjectHandle& slot : GS->grid) {
+        const engine::GameObject* object = slot.Get();
+        const auto* b = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
+        if (b != nullptr && Blasted(*b)) emptyGridLocation(b->i, b->j, false);
+    }
 }

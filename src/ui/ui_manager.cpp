@@ -185,14 +185,3 @@ void UIManager::PlaySingle(std::string_view clip, float volumeScale) const {
 void UIManager::PlayClickSound() const {
     PlayLong(clickClip);
 }
-
-engine::GameObject* UIManager::GetCollectibleItemCounter(const std::string& itemType) const {
-    const auto found = collectibleItemCounters_.find(itemType);
-    engine::GameObject* counter = found != collectibleItemCounters_.end() ? found->second.Get() : nullptr;
-    if (counter == nullptr) engine::Log::Error("No collectible item counter for \"" + itemType + "\"");
-    return counter;
-}
-
-void UIManager::RegisterCollectibleItemCounter(const std::string& itemType, engine::GameObject* counter) {
-    collectibleItemCounters_[itemType] = engine::HandleOf(counter);
-}

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -12,8 +13,11 @@
 #include "engine/core/vector.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/ui_collectible_item_counter.h"
+#include "ui/ui_ingame_booster_panel_item.h"
 
 class UIPopupScript;
+class UIProgressBarScript;
 
 // The UI shell on the persistent root object: the registry of UI templates,
 // shared sprites and sounds every screen draws on; the five canvases of each
@@ -23,8 +27,9 @@ class UIPopupScript;
 //
 // Implemented by topic: ui_manager.cpp (singleton, canvases, blockers, fade,
 // input queries), ui_manager_rewards.cpp (flying rewards, counters),
-// ui_manager_overlays.cpp (messages, hints, the hand), ui_manager_assets.cpp
-// (the registry's templates and sounds).
+// ui_manager_overlays.cpp (messages, hints, the hand), ui_manager_play_hud.cpp
+// (the play scene's HUD widgets), ui_manager_assets.cpp (the registry's
+// templates and sounds).
 class UIManager : public engine::Component {
   public:
     static UIManager* instance;
@@ -42,6 +47,12 @@ class UIManager : public engine::Component {
     std::string uiTutorialHandPrefab = "UITutorialHand";
     std::string animateRewardsItemPrefab = "AnimateRewardsItem";
     std::string uiOverlayFadeInOutPrefab = "UIOverlayFadeInOut";
+    std::string uiProgressBarPrefab = "UIProgressBar";
+    std::string uiIngameBoosterPanelPrefab = "UIIngameBoosterPanel";
+    std::string uiLevelNumberPrefab = "UILevelNumber";
+    std::string uiLevelScoresPrefab = "UILevelScores";
+    std::string uiCollectibleItemCounterPrefab = "UICollectibleItemCounter";
+    std::string uiStarPowerPrefab = "UIStarPower";
 
     // ---- Sounds (clip names) ---------------------------------------------------
     std::string clickClip = "ui_click";
@@ -118,6 +129,15 @@ class UIManager : public engine::Component {
     engine::Handle<engine::GameObject> uiOverlayMessage;
     engine::Handle<engine::GameObject> uiNotification;
     engine::Handle<engine::GameObject> uiTutorialHand;
+    engine::Handle<engine::GameObject> uiProgressBar;
+    engine::Handle<engine::GameObject> uiIngameBoosterPanel;
+    engine::Handle<engine::GameObject> uiLaserButton;
+    engine::Handle<engine::GameObject> uiSpinButton;
+    engine::Handle<engine::GameObject> uiMeteorButton;
+    engine::Handle<engine::GameObject> uiLevelNumber;
+    engine::Handle<engine::GameObject> uiLevelScores;
+    engine::Handle<engine::GameObject> uiCollectibleItemCounter;
+    engine::Handle<engine::GameObject> uiStarPower;
     // The level-background dimmer of the victory view, once it exists.
     engine::Handle<engine::GameObject> levelBackgroundDimmer;
 
@@ -164,10 +184,32 @@ class UIManager : public engine::Component {
     engine::GameObject* GetTutorialHand() const { return uiTutorialHand.Get(); }
     void RemoveTutorialHand();
 
-    // ---- Widgets other screens hand in ---------------------------------------------
-    // None (logged) when no counter of that kind is on the play scene's panel.
+    // ---- The play scene's HUD (ui_manager_play_hud.cpp) -----------------------------
+    // The meteor button is left out while its remote switch is off and the
+    // player owns no meteors.
+    void InitializeIngameBoosterPanel(UIIngameBoosterPanelItem laserButton, UIIngameBoosterPanelItem spinButton,
+                                      UIIngameBoosterPanelItem meteorButton);
+    UIProgressBarScript* InitializeProgressBar(float starBorder1, float starBorder2, float starBorder3);
+    engine::GameObject* GetProgressBar() const { return uiProgressBar.Get(); }
+    void InitializeLevelNumber();
+    // Today's local date as "yyyy/MM/dd".
+    std::string GetDateString() const;
+    void InitializeLevelScores();
+    // Ignored until the scores line exists.
+    void SetLevelScores(std::int64_t score, std::int64_t best);
+    void InitializeCollectibleCounter(const std::vector<UICollectibleItemCounter>& items);
+    // None (logged) when no counter of that type is on the panel.
     engine::GameObject* GetCollectibleItemCounter(const std::string& itemType) const;
-    void RegisterCollectibleItemCounter(const std::string& itemType, engine::GameObject* counter);
+    // World positions of the booster buttons; the origin (logged) for a
+    // button that is not there.
+    engine::Vec3 GetSpinButtonPosition() const;
+    engine::Vec3 GetLaserButtonPosition() const;
+    engine::Vec3 GetMeteorButtonPosition() const;
+    void ShowStarPowerPlaySceneAnimation(engine::Vec3 position, int numItems, float totalDuration);
+    void ShowStarPowerMapSceneAnimation(engine::Vec3 position, int numItems, int increment,
+                                        std::function<void()> OnComplete);
+
+    // ---- Widgets other screens hand in ---------------------------------------------
     // None when there is no victory view.
     engine::GameObject* GetLevelBackgroundDimmer() const { return levelBackgroundDimmer.Get(); }
 
@@ -184,6 +226,7 @@ class UIManager : public engine::Component {
   private:
     engine::Canvas* CreateCanvas(const std::string& name, const std::string& sortingLayer, float planeDistance,
                                  std::optional<float> match);
-
-    std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> collectibleItemCounters_;
+    // The star power holder, made at first use as the first child of the
+    // safe area (behind the other widgets); none without a canvas.
+    engine::GameObject* StarPowerHolder();
 };

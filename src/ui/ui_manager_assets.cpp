@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clips.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
 
 namespace {
@@ -44,5 +45,6 @@ void RegisterSounds() {
 
 void UIManager::RegisterAssets() {
     UIShellTemplates::RegisterAll();
+    UIPlayHudTemplates::RegisterAll();
     RegisterSounds();
 }

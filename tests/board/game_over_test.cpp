@@ -36,9 +36,9 @@ TEST_F(GameOverTest, ABubbleOutsideTheBoxLosesWithAFlashAndHandsOverToThePopup) 
     gs().halted = true;
     GameOverPopupCall::LastRequest()->SpinFunction();
     EXPECT_FALSE(gs().gameOver);
-    EXPECT_FALSE(gs().halted);
+    EXPECT_TRUE(gs().halted) << "held by the spin until it slows down";
     EXPECT_TRUE(gs().spinning);
-    EXPECT_FLOAT_EQ(spin()->rotationSpeed, 20);
+    EXPECT_FLOAT_EQ(spin()->rotationSpeed, -20) << "a still board turns clockwise";
 }
 
 TEST_F(GameOverTest, InsideTheBoxIsSafeButTheSpinsTighterBoxPopsTheRim) {

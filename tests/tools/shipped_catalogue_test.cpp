@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_sprites.h"
+#include "board/bubble_tutorial_table.h"
 #include "engine/io/resources.h"
 #include "levelgen/bubble_tutorials.h"
 #include "levelgen/catalogue_text.h"
@@ -41,8 +42,14 @@ TEST(ShippedCatalogueTest, IsExactlyWhatTheGeneratorWrites) {
     EXPECT_EQ(BubbleTutorials::Write(BubbleTutorials::Definitions()), Shipped("bubble_tutorials"));
 }
 
+TEST(ShippedCatalogueTest, GameLoadsTheShippedTutorials) {
+    const auto loaded = BubbleTutorialTable::LoadBuiltIn();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(BubbleTutorials::Write(*loaded), BubbleTutorials::Write(BubbleTutorials::Definitions()));
+}
+
 TEST(ShippedCatalogueTest, TutorialSpritesAreBoardSprites) {
-    const auto tutorials = BubbleTutorials::Read(Shipped("bubble_tutorials"));
+    const auto tutorials = BubbleTutorialTable::Read(Shipped("bubble_tutorials"));
     ASSERT_TRUE(tutorials.ok()) << tutorials.error();
     const auto sprites = BoardSprites::All();
     for (const auto& definition : tutorials.value()) {

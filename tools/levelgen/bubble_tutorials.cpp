@@ -84,24 +84,6 @@ constexpr std::array<Text, 27> kTexts{{
      BoardSprites::goldShell},
 }};
 
-std::optional<std::string> Field(const engine::Json& entry, const char* key, std::string& error) {
-    const auto found = entry.find(key);
-    if (found == entry.end() || !found->is_string()) {
-        error = std::string("missing text \"") + key + "\"";
-        return std::nullopt;
-    }
-    return found->get<std::string>();
-}
-
-std::optional<int> Integer(const engine::Json& entry, const char* key, std::string& error) {
-    const auto found = entry.find(key);
-    if (found == entry.end() || !found->is_number_integer()) {
-        error = std::string("missing whole number \"") + key + "\"";
-        return std::nullopt;
-    }
-    return found->get<int>();
-}
-
 }  // namespace
 
 std::vector<Definition> BubbleTutorials::Definitions() {
@@ -129,31 +111,4 @@ std::string BubbleTutorials::Write(const std::vector<Definition>& definitions) {
     }
     out += "]}\n";
     return out;
-}
-
-engine::Result<std::vector<Definition>> BubbleTutorials::Read(std::string_view text) {
-    using Outcome = engine::Result<std::vector<Definition>>;
-    auto parsed = engine::ParseJson(text);
-    if (!parsed.ok()) return Outcome::Failure(parsed.kind(), parsed.error());
-    const engine::Json& root = parsed.value();
-    if (!root.is_object() || !root.contains("bubbleTutorialDefinitions") ||
-        !root["bubbleTutorialDefinitions"].is_array()) {
-        return Outcome::Failure(engine::ErrorKind::Type, "no array \"bubbleTutorialDefinitions\"");
-    }
-    std::vector<Definition> definitions;
-    for (const engine::Json& entry : root["bubbleTutorialDefinitions"]) {
-        std::string error = "not an object";
-        const auto numCode = entry.is_object() ? Integer(entry, "numCode", error) : std::nullopt;
-        const auto levelNum = numCode ? Integer(entry, "levelNum", error) : std::nullopt;
-        const auto name = levelNum ? Field(entry, "name", error) : std::nullopt;
-        const auto description = name ? Field(entry, "description", error) : std::nullopt;
-        const auto sprite = description ? Field(entry, "sprite", error) : std::nullopt;
-        if (!sprite) {
-            return Outcome::Failure(engine::ErrorKind::Type,
-                                    "entry " + std::to_string(definitions.size() + 1) + ": " + error);
-        }
-        definitions.push_back(
-            {static_cast<PlayManager::BN>(*numCode), *levelNum, *name, *description, *sprite});
-    }
-    return Outcome::Success(std::move(definitions));
 }

@@ -20,8 +20,6 @@ class BubbleTutorials {
     // In the order the kinds are met; gold, which only the champions league
     // shows, comes last with no level.
     static std::vector<Definition> Definitions();
-    // {"bubbleTutorialDefinitions": [{"numCode", "levelNum", "name",
-    // "description", "sprite"}, ...]}, one entry per line.
+    // The form BubbleTutorialTable reads, one entry per line.
     static std::string Write(const std::vector<Definition>& definitions);
-    static engine::Result<std::vector<Definition>> Read(std::string_view text);
 };

@@ -1,5 +1,6 @@
 #include "levelgen/catalogue_validator.h"
 
+#include "board/bubble_tutorial_table.h"
 #include "levelgen/bubble_tutorials.h"
 #include "levelgen/catalogue_design_check.h"
 #include "levelgen/catalogue_text.h"
@@ -9,7 +10,7 @@
 std::vector<std::string> ValidateCatalogue(std::string_view catalogueText, std::string_view tutorialsText) {
     const auto world = CatalogueText::Read(catalogueText);
     if (!world.ok()) return {"the catalogue does not parse: " + world.error()};
-    const auto tutorials = BubbleTutorials::Read(tutorialsText);
+    const auto tutorials = BubbleTutorialTable::Read(tutorialsText);
     if (!tutorials.ok()) return {"the tutorial table does not parse: " + tutorials.error()};
     std::vector<std::string> problems =
         LevelFormatCheck::CheckCatalogue(world.value(), SpecialSchedule::kLevelCount);
