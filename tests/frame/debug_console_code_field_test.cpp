@@ -7,7 +7,7 @@
 #include "build_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/io/storage.h"
-#include "engine/testing/game_run.h"
+#include "game_testing/game_run.h"
 #include "engine/testing/log_capture.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"

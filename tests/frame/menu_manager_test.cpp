@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/testing/game_run.h"
+#include "game_testing/game_run.h"
 #include "frame/date_time.h"
 #include "frame/game_manager.h"
 #include "frame/helper.h"

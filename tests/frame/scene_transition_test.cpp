@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
-#include "engine/testing/game_run.h"
+#include "game_testing/game_run.h"
 #include "engine/testing/log_capture.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"

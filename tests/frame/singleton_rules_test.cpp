@@ -6,7 +6,7 @@
 
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
-#include "engine/testing/game_run.h"
+#include "game_testing/game_run.h"
 #include "engine/testing/log_capture.h"
 #include "frame/debug_console.h"
 #include "frame/game_manager.h"

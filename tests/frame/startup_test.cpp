@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/json.h"
-#include "engine/testing/game_run.h"
+#include "game_testing/game_run.h"
 #include "engine/testing/log_capture.h"
 #include "events/reward_manager.h"
 #include "events/timed_challenge_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/device/display.h"
-#include "engine/testing/game_run.h"
+#include "game_testing/game_run.h"
 #include "engine/testing/log_capture.h"
 #include "frame/game_manager.h"
 #include "frame/game_templates.h"

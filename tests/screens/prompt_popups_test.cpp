@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/device/url.h"
-#include "engine/testing/game_run.h"
+#include "game_testing/game_run.h"
 #include "frame/game_manager.h"
 #include "platform/analytics/analytics.h"
 #include "platform/analytics/fake_analytics.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/json.h"
-#include "engine/testing/game_run.h"
+#include "game_testing/game_run.h"
 #include "engine/testing/log_capture.h"
 #include "platform/analytics/analytics.h"
 #include "platform/analytics/fake_analytics.h"

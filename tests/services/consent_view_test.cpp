@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/device/url.h"
-#include "engine/testing/game_run.h"
+#include "game_testing/game_run.h"
 #include "engine/testing/log_capture.h"
 #include "frame/firebase_helper.h"
 #include "platform/analytics/analytics.h"

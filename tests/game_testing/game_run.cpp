@@ -1,4 +1,4 @@
-#include "engine/testing/game_run.h"
+#include "game_testing/game_run.h"
 
 #include "engine/core/scene_manager.h"
 #include "engine/io/documents_folder.h"
