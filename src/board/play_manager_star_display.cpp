@@ -80,7 +80,7 @@ void EnterStar(PlayManager& play, engine::GameObject* star, int slot) {
 
 std::array<PlayManager::starConfiguration, 3> PlayManager::getStarConfigurationRow(const Layout& table,
                                                                                    int rowIndex) {
-    return table[static_cast<std::size_t>(rowIndex)];
+    return table[static_cast<std::size_t>(std::clamp(rowIndex, 0, kStarSlots - 1))];
 }
 
 void PlayManager::handleStars() {

@@ -16,6 +16,7 @@
 #include "frame/game_manager.h"
 #include "frame/helper.h"
 #include "play/booster_definer.h"
+#include "play/hud_setup_outside_calls.h"
 #include "play/star_power_helper.h"
 #include "progress/progress_manager.h"
 #include "ui/popup_details.h"
@@ -98,6 +99,7 @@ void PlayManager::initializeUIElements() {
     ProgressManager& progress = Progress();
 
     ui->InitializeCanvas(true);
+    HudSetupOutsideCalls::InitializeSettingsButton();
     UIProgressBarScript* bar = ui->InitializeProgressBar(0, 0.5f, 1);
     GS->progressBarScript = engine::HandleOf(bar);
     if (championsLeague && bar != nullptr) bar->gameObject()->SetActive(false);
@@ -116,6 +118,7 @@ void PlayManager::initializeUIElements() {
     ui->InitializeCollectibleCounter(counters);
 
     ui->InitializeIngameBoosterPanel(laserPanelItem(), spinPanelItem(), meteorPanelItem());
+    HudSetupOutsideCalls::InitializeVictory();
     ui->InitializeLevelNumber();
     ui->InitializeLevelScores();
 

@@ -30,6 +30,7 @@
 #include "progress/progress_manager.h"
 #include "services/cloud_save_manager.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_popup_script.h"
 
 namespace {
 
@@ -198,7 +199,10 @@ void PlayManager::onMeteorButton() {
             "Meteor", "meteor", kMeteorProduct, "Shoot a meteor that clears any object it hits!",
             UIManager::instance != nullptr ? UIManager::instance->meteorSymbolLarge : std::string(),
             kMeteorPackSize, IngameBoosterOutsideCalls::GetLocalizedProductPriceString(kMeteorProduct),
-            [](int count) { Progress().AddToMeteorCount(count); }, nullptr,
+            [](int count) { Progress().AddToMeteorCount(count); },
+            [] {
+                if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ClosePopup();
+            },
             !progress.GetFreeMeteorPurchased(), IsTestFeatureVersion());
     } else {
         Overlay("This feature has been disabled");

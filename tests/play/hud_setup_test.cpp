@@ -9,10 +9,13 @@
 #include "board/game_state.h"
 #include "board/setup_test_fixture.h"
 #include "build_settings.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/game_manager.h"
 #include "progress/progress_manager.h"
+#include "ui/ui_level_scores_script.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
 #include "ui/ui_progress_bar_script.h"
@@ -110,8 +113,14 @@ TEST_F(HudSetupTest, LaserLevelIntroducesTheLaserOnceAndPointsAtItsButton) {
     EXPECT_EQ(popup->currentPopupDetails->message, "Laser is now unlocked!\nUse it to aim more accurately.");
     EXPECT_FALSE(popup->currentPopupDetails->symbolAnimate);
     popup->actionButton->onClick().Invoke();
-    ASSERT_NE(ui->GetTutorialHand(), nullptr) << "Continue points the hand at the laser button";
-    EXPECT_TRUE(ui->GetTutorialHand()->activeInHierarchy());
+    const engine::GameObject* hand = ui->GetTutorialHand();
+    ASSERT_NE(hand, nullptr) << "Continue points the hand at the laser button";
+    EXPECT_TRUE(hand->activeInHierarchy());
+    // The hand stands on the button's viewport point of the canvas it is under.
+    const engine::Vec3 viewport = engine::Camera::main()->WorldToViewportPoint(ui->GetLaserButtonPosition());
+    const engine::Vec2 canvas = ui->GetUICanvas()->GetComponent<engine::RectTransform>()->rect().size();
+    EXPECT_NEAR(hand->transform()->localPosition().x, (viewport.x - 0.5f) * canvas.x, 1);
+    EXPECT_NEAR(hand->transform()->localPosition().y, (viewport.y - 0.5f) * canvas.y, 1);
 }
 
 TEST_F(HudSetupTest, IntroChainComesInItsOrder) {
@@ -227,14 +236,52 @@ TEST_F(HudSetupTest, AdvertisementAfterTheLevelIsDecidedAtItsStart) {
     }
 }
 
-TEST_F(HudSetupTest, ResumedLevelWithTwoStarsLightsTheSecondStarAtOnce) {
-    StartLevel(2);
-    gs().shouldLoadInSaveGame = true;
-    gs().victoryStars = 2;
+TEST_F(HudSetupTest, OnlyAResumedLevelPastOneStarLightsTheSecondStarAtOnce) {
+    struct Case {
+        bool resumed;
+        int victoryStars;
+        bool forced;
+    };
+    for (const Case c : {Case{true, 2, true}, Case{true, 3, true}, Case{true, 1, false}, Case{false, 2, false}}) {
+        SCOPED_TRACE(testing::Message() << "resumed " << c.resumed << ", stars " << c.victoryStars);
+        StartLevel(2);
+        gs().shouldLoadInSaveGame = c.resumed;
+        gs().victoryStars = c.victoryStars;
+        play->initializeUIElements();
+        const UIProgressBarScript* bar = gs().progressBarScript.Get();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->shouldForceSecondStarOn, c.forced);
+    }
+}
+
+TEST_F(HudSetupTest, ChampionsLeagueHidesTheBarAndIntroducesGoldOnTheFirstVisit) {
+    CompleteLevelsUpTo(5);
+    for (const bool firstVisit : {true, false}) {
+        SCOPED_TRACE(firstVisit ? "first visit" : "later visit");
+        progress().SetActiveLevel(5);
+        root.openSpecialLevel = "championsLeague";
+        ASSERT_TRUE(play->initializeGameElements());
+        play->initializeUIElements();
+        const UIProgressBarScript* bar = gs().progressBarScript.Get();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->gameObject()->activeSelf());
+        EXPECT_TRUE(progress().GetHasUserPlayedChampionsLeague());
+        EXPECT_EQ(IntroTitles(), firstVisit ? std::vector<std::string>{"Gold"} : std::vector<std::string>{});
+        const auto* scores = ui->uiLevelScores.Get()->GetComponentInChildren<UILevelScoresScript>(true);
+        ASSERT_NE(scores, nullptr);
+        EXPECT_NE(scores->scoreText->text().find("Score"), std::string::npos) << "the league writes its scores";
+    }
+}
+
+TEST_F(HudSetupTest, DailyPuzzleMarksItsFirstVisitWithoutAPopup) {
+    CompleteLevelsUpTo(5);
+    progress().SetActiveLevel(5);
+    root.openSpecialLevel = "dailyPuzzle";
+    ASSERT_TRUE(play->initializeGameElements());
     play->initializeUIElements();
-    const UIProgressBarScript* bar = gs().progressBarScript.Get();
-    ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(bar->shouldForceSecondStarOn);
+    EXPECT_TRUE(progress().GetHasUserPlayedDailyPuzzle());
+    EXPECT_EQ(IntroTitles(), std::vector<std::string>{});
+    EXPECT_TRUE(gs().progressBarScript.Get()->gameObject()->activeSelf());
 }
 
 }  // namespace

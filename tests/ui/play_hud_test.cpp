@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "board/game_state.h"
+#include "board/play_manager.h"
 #include "engine/testing/log_capture.h"
 #include "engine/ui/text.h"
 #include "frame/helper.h"
@@ -178,6 +181,23 @@ TEST_F(PlayHudTest, TheLevelCaptionSaysWhichLevelIsPlayed) {
     }
     // The harness clock starts on 2024-01-01.
     EXPECT_EQ(manager->GetDateString(), "2024/01/01");
+}
+
+TEST_F(PlayHudTest, TheCaptionIsStrongerOverALightBackground) {
+    auto* play = engine::GameObject::Create("PlayManager")->AddComponent<PlayManager>();
+    play->GS = std::make_unique<PlayManager::gameState>();
+    struct Case {
+        int level;
+        float alpha;
+    };
+    // Levels up to 22 have the light sky; level 30 is in space.
+    for (const Case c : {Case{5, 0.7f}, Case{30, 0.18f}}) {
+        play->GS->gameLevel = c.level;
+        ASSERT_EQ(play->GetIsLightBackground(), c.level == 5);
+        manager->InitializeLevelNumber();
+        const auto* caption = manager->uiLevelNumber.Get()->GetComponentInChildren<engine::Text>(true);
+        EXPECT_NEAR(caption->color().a, c.alpha, 1e-6f) << c.level;
+    }
 }
 
 // ---- Collectible counters -------------------------------------------------------------

@@ -1,0 +1,5 @@
+#include "play/hud_setup_outside_calls.h"
+
+void HudSetupOutsideCalls::InitializeSettingsButton() {}
+
+void HudSetupOutsideCalls::InitializeVictory() {}
