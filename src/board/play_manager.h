@@ -192,6 +192,9 @@ class PlayManager : public engine::Component {
     static void quickParent(engine::GameObject* child, engine::GameObject* parent);
     // The contact rule of shots, traces and special-bubble contacts.
     bool hitsGrid(float x, float y) const;
+    // The bubbles within contact reach of a point, in the 3 x 3 cell order
+    // around its closest cell; null where a cell is empty or out of reach.
+    std::array<engine::GameObject*, 9> contactCells(float x, float y) const;
     engine::Vec3 getMousePosition() const;
 
     // ---- Time base and level queries ----------------------------------------
@@ -295,6 +298,9 @@ class PlayManager : public engine::Component {
     void handleGameOverDetection();
     void handleLaser();
     void handleTutorialHand();
+    // Points the UI's tutorial hand, on its canvas and auto-rotated, at a
+    // world point; nothing without a UI or a camera.
+    static void placeTutorialHandAt(engine::Vec3 world);
     void handleWinningStarEffect();
     // One row of a star layout (play_manager_star_display.cpp).
     static std::array<starConfiguration, 3> getStarConfigurationRow(

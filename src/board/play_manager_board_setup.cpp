@@ -14,6 +14,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "frame/debug_console.h"
 #include "frame/pregame_booster_string_enum.h"
+#include "frame/scene_transition_manager.h"
 #include "progress/progress_manager.h"
 
 namespace {
@@ -28,7 +29,6 @@ constexpr float kIntroStartScale = 0.01f;
 constexpr float kIntroSpin = -20;
 constexpr float kIntroSeconds = 4;
 constexpr float kIntroDelaySeconds = 0.25f;
-constexpr const char* kSceneTweenId = "DestroyOnSceneChange";
 // The jewel ring around the centre, in placing order.
 constexpr std::array<std::array<int, 2>, 6> kRing{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {-1, 1}, {1, -1}}};
 
@@ -176,6 +176,6 @@ void PlayManager::createGrid() {
         engine::TweenScale(group->transform(), 1, kIntroSeconds)
             .SetEase(engine::Ease::OutExpo)
             .SetDelay(kIntroDelaySeconds)
-            .SetId(kSceneTweenId);
+            .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/tween/sprite_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "frame/debug_console.h"
+#include "frame/scene_transition_manager.h"
 #include "progress/progress_manager.h"
 
 namespace {
@@ -26,7 +27,6 @@ constexpr float kShellTurn = 30;
 constexpr float kFadeInStart = 0.2f;
 constexpr float kFadeInSeconds = 0.2f;
 constexpr float kSecondStateSeconds = 0.1f;
-constexpr const char* kSceneTweenId = "DestroyOnSceneChange";
 
 bool IsColour(int num) {
     return num >= PlayManager::Bubble1 && num <= PlayManager::Bubble6;
@@ -157,7 +157,7 @@ GameObject* PlayManager::pngBubble(int num, std::optional<int> forcedinnernum, s
             auto* bubble = base->GetComponent<bubbleComponent>();
             bubble->tween = engine::TweenShakeScale(base->transform(), 0.5f, {0.05f, 0.05f, 0.05f}, 15, 90, false)
                                 .SetLoops(-1)
-                                .SetId(kSceneTweenId);
+                                .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
             return base;
         }
         default:
@@ -328,7 +328,7 @@ GameObject* PlayManager::buildLayeredBubble(int num, std::optional<int> forcedin
                                 .SetRelative()
                                 .SetEase(engine::Ease::Linear)
                                 .SetLoops(-1)
-                                .SetId(kSceneTweenId);
+                                .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
             break;
         case EyeBall: {
             slots.resize(3);

@@ -140,19 +140,28 @@ void PlayManager::quickParent(engine::GameObject* child, engine::GameObject* par
     child->transform()->SetParent(parent != nullptr ? parent->transform() : nullptr, false);
 }
 
-bool PlayManager::hitsGrid(float x, float y) const {
+std::array<engine::GameObject*, 9> PlayManager::contactCells(float x, float y) const {
+    std::array<engine::GameObject*, 9> cells{};
     const engine::Vec2 closest = findClosestGridCoordinates(x, y);
     const int ci = static_cast<int>(closest.x);
     const int cj = static_cast<int>(closest.y);
     const float reach = kContactRadii * GS->circleSize;
+    std::size_t k = 0;
     for (int i = ci - 1; i <= ci + 1; ++i) {
-        for (int j = cj - 1; j <= cj + 1; ++j) {
-            if (!InsideCellRange(i, j) || !GS->grid[static_cast<std::size_t>(gridName(i, j))]) continue;
+        for (int j = cj - 1; j <= cj + 1; ++j, ++k) {
+            if (!InsideCellRange(i, j)) continue;
+            engine::GameObject* cell = GS->grid[static_cast<std::size_t>(gridName(i, j))].Get();
+            if (cell == nullptr) continue;
             const engine::Vec3 centre = grid2global(i, j);
-            if (dist2(x, y, centre.x, centre.y) <= reach * reach) return true;
+            if (dist2(x, y, centre.x, centre.y) <= reach * reach) cells[k] = cell;
         }
     }
-    return false;
+    return cells;
+}
+
+bool PlayManager::hitsGrid(float x, float y) const {
+    const auto cells = contactCells(x, y);
+    return std::any_of(cells.begin(), cells.end(), [](const engine::GameObject* cell) { return cell != nullptr; });
 }
 
 engine::Vec3 PlayManager::getMousePosition() const {

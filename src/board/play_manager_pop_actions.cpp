@@ -15,6 +15,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "frame/scene_transition_manager.h"
 #include "frame/special_fx_manager.h"
 
 namespace {
@@ -130,7 +131,7 @@ void PlayManager::runDelayedEffect(const delayedEffectClass& R, bool& offBoard) 
             const GameObjectHandle handle = bomb->handle();
             t->SetLocalScale(size * kZoomFactor);
             engine::Sequence zoom = engine::TweenManager::Instance().CreateSequence();
-            zoom.SetId("DestroyOnSceneChange");
+            zoom.SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
             zoom.Insert(0, engine::TweenScale(t, size, kZoomSeconds).SetEase(engine::Ease::Linear));
             zoom.InsertCallback(kZoomHapticAt, [] {
                 BoardFeedback::Haptic(kMediumImpact);

@@ -17,18 +17,18 @@ constexpr engine::Vec3 kFirstHandPoint{0, -1.36f, 0};
 constexpr engine::Vec3 kNoticePosition{0.5f, 0.9f, 0};
 constexpr float kNoticeSeconds = 6;
 
-void PlaceHandAt(engine::Vec3 world) {
-    const engine::Camera* camera = engine::Camera::main();
-    UIManager* ui = UIManager::instance;
-    if (camera == nullptr || ui == nullptr) return;
-    ui->PlaceTutorialHand(camera->WorldToViewportPoint(world), nullptr, true);
-}
-
 void RemoveHand() {
     if (UIManager* ui = UIManager::instance) ui->RemoveTutorialHand();
 }
 
 }  // namespace
+
+void PlayManager::placeTutorialHandAt(engine::Vec3 world) {
+    const engine::Camera* camera = engine::Camera::main();
+    UIManager* ui = UIManager::instance;
+    if (camera == nullptr || ui == nullptr) return;
+    ui->PlaceTutorialHand(camera->WorldToViewportPoint(world), nullptr, true);
+}
 
 void PlayManager::handleTutorialHand() {
     // The daily puzzle and the league have no level number and no teaching.
@@ -39,11 +39,11 @@ void PlayManager::handleTutorialHand() {
     const int handDelay = scaledFrameCount(90);
     const bool firstLevel = level == 1;
 
-    if (firstLevel && frame == handDelay && GS->shots == 0 && !GS->gameOver) PlaceHandAt(kFirstHandPoint);
+    if (firstLevel && frame == handDelay && GS->shots == 0 && !GS->gameOver) placeTutorialHandAt(kFirstHandPoint);
     if (firstLevel && frame > handDelay && GS->shots == 1 && !GS->gameOver) RemoveHand();
     if (firstLevel && handDelay > 0 && frame % handDelay == 0 && countTotalBubbles() == 0 && !GS->gameOver &&
         !GS->secondTutorialHandPlaced) {
-        if (const engine::GameObject* group = GS->gridGroup.Get()) PlaceHandAt(group->transform()->position());
+        if (const engine::GameObject* group = GS->gridGroup.Get()) placeTutorialHandAt(group->transform()->position());
         GS->secondTutorialHandPlaced = true;
     }
     if (firstLevel && frame > handDelay && GS->gameOver) RemoveHand();

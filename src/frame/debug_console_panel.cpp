@@ -42,22 +42,14 @@ constexpr float kLabelSize = 34;
 // A rectangle hung from the top-left corner of its parent, at (x, -y).
 RectTransform* TopLeftBox(const char* name, Transform* parent, float x, float y, float width, float height) {
     RectTransform* rect = engine::GameObject::Create(name, parent)->AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetSizeDelta({width, height});
-    rect->SetAnchoredPosition({x, -y});
+    rect->Place({0, 1}, {0, 1}, {0, 1}, {width, height}, {x, -y});
     return rect;
 }
 
 // A rectangle spanning the parent's width, its top y below the parent's top.
 RectTransform* WideBox(const char* name, Transform* parent, float y, float height) {
     RectTransform* rect = engine::GameObject::Create(name, parent)->AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({-2 * kMargin, height});
-    rect->SetAnchoredPosition({0, -y});
+    rect->Place({0, 1}, {1, 1}, {0.5f, 1}, {-2 * kMargin, height}, {0, -y});
     return rect;
 }
 
@@ -191,10 +183,7 @@ void DebugConsole::BuildPanel() {
     RectTransform* viewport = FillBox("Viewport", view->transform(), {12, 12}, {-12, -12});
     viewport->gameObject()->AddComponent<engine::RectMask>();
     RectTransform* content = engine::GameObject::Create("Content", viewport->transform())->AddComponent<RectTransform>();
-    content->SetAnchorMin({0, 1});
-    content->SetAnchorMax({1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
+    content->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::FitMode::PreferredSize);
     logText = engine::HandleOf(Label(content, "", 28, Alignment::UpperLeft, Color{0.9f, 0.92f, 0.96f, 1}));
     scroll->SetViewport(viewport);

@@ -8,6 +8,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "frame/scene_transition_manager.h"
 #include "frame/sound_manager.h"
 #include "frame/special_fx_manager.h"
 #include "frame/vibration_manager.h"
@@ -15,7 +16,6 @@
 namespace {
 
 // Killed by the scene change, so no bolt tween outlives its scene.
-constexpr const char* kSceneTweenId = "DestroyOnSceneChange";
 constexpr int kBoltOrderRaise = 5;
 constexpr float kShootSeconds = 0.5f;
 constexpr float kRetractSeconds = 0.25f;
@@ -55,12 +55,12 @@ std::vector<engine::Handle<engine::GameObject>> SpecialFXManager::InstantiateTes
         const engine::Vec3 target = parent->InverseTransformPoint(destinations[i]->position());
         engine::Tween shoot = engine::TweenLocalMove(bolt->destination(), target, kShootSeconds)
                                   .SetEase(engine::Ease::OutExpo)
-                                  .SetId(kSceneTweenId);
+                                  .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
         engine::Sequence sequence = engine::TweenManager::Instance().CreateSequence();
         sequence.Insert(at, shoot);
         sequence.InsertCallback(at, [rayLaunch] { PlayWithPulse(rayLaunch, kLightImpact); });
         // Aimed at the marker, so pulling the bolt back also stops a shot still waiting.
-        sequence.SetId(kSceneTweenId).SetTarget(bolt->destination()).SetLink(object->handle());
+        sequence.SetId(SceneTransitionManager::kDestroyOnSceneChangeId).SetTarget(bolt->destination()).SetLink(object->handle());
     }
     return bolts;
 }

@@ -3,6 +3,7 @@
 #include "board/game_state.h"
 #include "board/play_manager.h"
 #include "frame/helper.h"
+#include "frame/scene_transition_manager.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_manager.h"
 
@@ -20,5 +21,5 @@ void PlayManager::refreshChampionsLeagueTitle() {
         UIManager* ui = UIManager::instance;
         if (play == nullptr || play->GS == nullptr || progress == nullptr || ui == nullptr) return;
         ui->SetLevelScores(play->GetChampionsLeagueScore(), progress->GetChampionsLeagueHighScore());
-    }, "DestroyOnSceneChange");
+    }, SceneTransitionManager::kDestroyOnSceneChangeId);
 }

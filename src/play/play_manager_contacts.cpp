@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kContactRadii = 1.6f;
 // Frames between the pops of one bomb group's members.
 constexpr int kBombStaggerFrames = 4;
 constexpr float kThrottleSeconds = 0.02f;
@@ -37,19 +36,8 @@ bool IsColour(int kind) {
 
 std::vector<engine::GameObject*> PlayManager::touchedBubbles(float x, float y) const {
     std::vector<engine::GameObject*> touched;
-    const engine::Vec2 closest = findClosestGridCoordinates(x, y);
-    const int ci = static_cast<int>(closest.x);
-    const int cj = static_cast<int>(closest.y);
-    const float reach = kContactRadii * GS->circleSize;
-    for (int i = ci - 1; i <= ci + 1; ++i) {
-        for (int j = cj - 1; j <= cj + 1; ++j) {
-            if (std::abs(i) > 20 || std::abs(j) > 20) continue;
-            engine::GameObject* cell = GS->grid[static_cast<std::size_t>(gridName(i, j))].Get();
-            if (cell == nullptr) continue;
-            const engine::Vec3 c = grid2global(i, j);
-            if (dist2(x, y, c.x, c.y) <= reach * reach) touched.push_back(cell);
-        }
-    }
+    for (engine::GameObject* cell : contactCells(x, y))
+        if (cell != nullptr) touched.push_back(cell);
     return touched;
 }
 

@@ -10,11 +10,11 @@
 #include "board/game_state.h"
 #include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
-#include "engine/render/camera.h"
 #include "frame/debug_console.h"
 #include "frame/firebase_helper.h"
 #include "frame/game_manager.h"
 #include "frame/helper.h"
+#include "frame/scene_transition_manager.h"
 #include "play/booster_definer.h"
 #include "play/hud_setup_outside_calls.h"
 #include "play/star_power_helper.h"
@@ -35,7 +35,6 @@ constexpr float kAutomaticBotBlastDelay = 1.2f;
 constexpr float kAutomaticBotVictoryDelay = 1.3f;
 constexpr float kIntroSlideInDuration = 1;
 // Delayed calls of the level end with its scene.
-constexpr const char* kSceneTweenId = "DestroyOnSceneChange";
 
 ProgressManager& Progress() {
     return *ProgressManager::Instance();
@@ -64,14 +63,6 @@ std::shared_ptr<PopupDetails> IntroPopup(const std::string& title, const std::st
 
 std::shared_ptr<PopupDetails> TutorialPopup(const PlayManager::BubbleTutorialDefinition& tutorial) {
     return IntroPopup(tutorial.name, tutorial.description, tutorial.sprite);
-}
-
-// Points the tutorial hand at a booster button of the HUD.
-void PlaceHandOn(engine::Vec3 buttonWorldPosition) {
-    UIManager* ui = UIManager::instance;
-    const engine::Camera* camera = engine::Camera::main();
-    if (ui == nullptr || camera == nullptr) return;
-    ui->PlaceTutorialHand(camera->WorldToViewportPoint(buttonWorldPosition), nullptr, true);
 }
 
 bool PregameBoosterUsed(int usedCount, bool usedInfinite) {
@@ -162,7 +153,7 @@ void PlayManager::initializeUIElements() {
             auto details = IntroPopup("Laser", "Laser is now unlocked!\nUse it to aim more accurately.",
                                       ui->laserSymbolLarge);
             details->actionButtonOnClick = [] {
-                if (UIManager* hud = UIManager::instance) PlaceHandOn(hud->GetLaserButtonPosition());
+                if (UIManager* hud = UIManager::instance) placeTutorialHandAt(hud->GetLaserButtonPosition());
             };
             intro.push_back(std::move(details));
         }
@@ -174,7 +165,7 @@ void PlayManager::initializeUIElements() {
                 UIManager* hud = UIManager::instance;
                 const ProgressManager* store = ProgressManager::Instance();
                 if (hud != nullptr && store != nullptr && !store->GetFreeMeteorPurchased())
-                    PlaceHandOn(hud->GetMeteorButtonPosition());
+                    placeTutorialHandAt(hud->GetMeteorButtonPosition());
             };
             intro.push_back(std::move(details));
         }
@@ -210,8 +201,8 @@ void PlayManager::initializeUIElements() {
             if (PlayManager* play = PlayManager::instance) play->blastAllBubbles(false);
             Helper::PerformWithDelay(kAutomaticBotVictoryDelay, [] {
                 if (PlayManager* play = PlayManager::instance) play->declareVictory();
-            }, kSceneTweenId);
-        }, kSceneTweenId);
+            }, SceneTransitionManager::kDestroyOnSceneChangeId);
+        }, SceneTransitionManager::kDestroyOnSceneChangeId);
     }
 
     if (championsLeague) refreshChampionsLeagueTitle();

@@ -6,6 +6,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/ui_tweens.h"
+#include "frame/scene_transition_manager.h"
 #include "play/star_power_helper.h"
 #include "ui/ui_button.h"
 #include "progress/progress_manager.h"
@@ -41,7 +42,7 @@ void UIStarPowerButtonScript::Setup(int starPowerLevel, bool setupAsButton) {
     }
     if (starPowerLevel > 0 && progressPointerHolder != nullptr) {
         engine::TweenManager::Instance().KillTarget(progressPointerHolder);
-        engine::TweenPunchRotation(progressPointerHolder, 10, 1.5f, 8, 1).SetId("DestroyOnSceneChange");
+        engine::TweenPunchRotation(progressPointerHolder, 10, 1.5f, 8, 1).SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
     }
     if (helpButton != nullptr) helpButton->SetActive(setupAsButton);
     if (button == nullptr) return;
@@ -68,7 +69,7 @@ void UIStarPowerButtonScript::AnimateVisualizationToValue(int toStarPowerLevel, 
         engine::TweenManager::Instance().KillTarget(progressMeter);
         engine::TweenFillAmount(progressMeter, FillOf(toStarPowerLevel), 1)
             .SetEase(engine::Ease::OutBack, 1)
-            .SetId("DestroyOnSceneChange");
+            .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
     }
     if (progressPointer == nullptr) {
         if (OnComplete) OnComplete();
@@ -79,7 +80,7 @@ void UIStarPowerButtonScript::AnimateVisualizationToValue(int toStarPowerLevel, 
                              StarPowerLevelToPointerAngle(toStarPowerLevel) - StarPowerLevelToPointerAngle(from), 1)
         .SetRelative()
         .SetEase(engine::Ease::OutBack, 1)
-        .SetId("DestroyOnSceneChange")
+        .SetId(SceneTransitionManager::kDestroyOnSceneChangeId)
         .OnComplete([OnComplete] {
             if (OnComplete) OnComplete();
         });

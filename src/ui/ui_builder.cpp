@@ -9,11 +9,7 @@ engine::RectTransform* UIBuilder::Rect(const std::string& name, engine::Transfor
                                        engine::Vec2 anchorMax, engine::Vec2 pivot, engine::Vec2 size,
                                        engine::Vec2 position) {
     engine::RectTransform* rect = engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
+    rect->Place(anchorMin, anchorMax, pivot, size, position);
     return rect;
 }
 

@@ -12,6 +12,7 @@
 #include "frame/date_time.h"
 #include "frame/firebase_helper.h"
 #include "frame/helper.h"
+#include "frame/scene_transition_manager.h"
 #include "play/ui_star_power_button_script.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_canvas_script.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kSceneTweenId = "DestroyOnSceneChange";
 constexpr const char* kStarPowerAppearClip = "starPowerAppear";
 // The level caption is a faint watermark: stronger over light backgrounds.
 constexpr float kCaptionAlphaOnLight = 0.7f;
@@ -208,7 +208,7 @@ void UIManager::ShowStarPowerPlaySceneAnimation(engine::Vec3 position, int numIt
         .OnComplete([shown] {
             if (engine::GameObject* object = shown.Get()) object->SetActive(false);
         });
-    sequence.SetId(kSceneTweenId).SetTarget(place).SetLink(engine::HandleOf(static_cast<engine::Object*>(container)));
+    sequence.SetId(SceneTransitionManager::kDestroyOnSceneChangeId).SetTarget(place).SetLink(engine::HandleOf(static_cast<engine::Object*>(container)));
 }
 
 void UIManager::ShowStarPowerMapSceneAnimation(engine::Vec3 position, int numItems, int increment,

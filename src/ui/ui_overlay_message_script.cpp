@@ -4,6 +4,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/ui_tweens.h"
+#include "frame/scene_transition_manager.h"
 
 void UIOverlayMessageScript::ShowMessage(const std::string& message) {
     engine::TweenManager& tweens = engine::TweenManager::Instance();
@@ -21,7 +22,7 @@ void UIOverlayMessageScript::ShowMessage(const std::string& message) {
         .Append(engine::TweenLocalMoveY(container, 200, 2.5f).SetEase(engine::Ease::OutQuad))
         .Append(engine::TweenFade(text, 0, 1).SetEase(engine::Ease::OutQuad))
         .AppendCallback([shown] { shown->SetActive(false); });
-    sequence.SetId("DestroyOnSceneChange").SetTarget(this).SetLink(engine::HandleOf(static_cast<engine::Object*>(shown)));
+    sequence.SetId(SceneTransitionManager::kDestroyOnSceneChangeId).SetTarget(this).SetLink(engine::HandleOf(static_cast<engine::Object*>(shown)));
 }
 
 void UIOverlayMessageScript::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/ui_tweens.h"
 #include "frame/helper.h"
+#include "frame/scene_transition_manager.h"
 #include "frame/vibration_manager.h"
 #include "ui/ui_confirmation_dialog_script.h"
 #include "ui/ui_manager.h"
@@ -149,7 +150,7 @@ void UIPopupScript::ClosePopup() {
     engine::TweenLocalMoveX(popupPanel->transform(), kLeaveX, kReplaceOutSeconds)
         .SetEase(engine::Ease::InBack, kSlideOutOvershoot)
         .SetSnapping()
-        .SetId("DestroyOnSceneChange")
+        .SetId(SceneTransitionManager::kDestroyOnSceneChangeId)
         .OnComplete([self] {
             UIPopupScript* shown = self.Get();
             if (shown == nullptr) return;

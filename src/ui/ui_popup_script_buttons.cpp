@@ -2,6 +2,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/ui_tweens.h"
+#include "frame/scene_transition_manager.h"
 #include "play/ui_star_power_button_script.h"
 #include "ui/ui_popup_script.h"
 
@@ -114,7 +115,7 @@ void UIPopupScript::BuildStarPower(const PopupDetails& details) {
         engine::TweenScale(holder, 1.0f, 0.5f)
             .SetDelay(0.25f)
             .SetEase(engine::Ease::OutBack)
-            .SetId("DestroyOnSceneChange")
+            .SetId(SceneTransitionManager::kDestroyOnSceneChangeId)
             .OnComplete([gauge, to] {
                 if (UIStarPowerButtonScript* shown = gauge.Get()) shown->AnimateVisualizationToValue(to, nullptr);
             });

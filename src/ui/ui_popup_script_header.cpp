@@ -7,6 +7,7 @@
 #include "engine/tween/tween_manager.h"
 #include "frame/clipboard_extension.h"
 #include "frame/helper.h"
+#include "frame/scene_transition_manager.h"
 #include "frame/vibration_manager.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_display_counter_script.h"
@@ -121,7 +122,7 @@ void UIPopupScript::BuildChampionsLeague(const PopupDetails& details) {
     engine::TweenShakeScale(trophy, kHighScoreCount, {0.015f, 0.015f, 0.015f}, 20, 0, false)
         .SetEase(engine::Ease::Linear)
         .SetDelay(kHighScoreWait)
-        .SetId("DestroyOnSceneChange")
+        .SetId(SceneTransitionManager::kDestroyOnSceneChangeId)
         .OnUpdate([text, start, end](float elapsed) {
             const double shown = static_cast<double>(start) +
                                  static_cast<double>(elapsed) / kHighScoreCount * static_cast<double>(end - start);
@@ -132,7 +133,7 @@ void UIPopupScript::BuildChampionsLeague(const PopupDetails& details) {
             trophy->SetLocalScale({1, 1, 1});
             engine::TweenPunchScale(trophy, {0.05f, 0.05f, 0.05f}, 1.5f, 10, 1)
                 .SetEase(engine::Ease::OutQuint)
-                .SetId("DestroyOnSceneChange");
+                .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
             if (VibrationManager::instance != nullptr) VibrationManager::instance->TriggerFeedback(5);
         });
 }

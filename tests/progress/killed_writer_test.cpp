@@ -1,38 +1,27 @@
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <random>
-#include <thread>
 #include <vector>
 
+#include "engine/testing/killed_child.h"
 #include "progress_store_fixture.h"
 
 namespace progress_testing {
 namespace {
 
-// Child: a store over the folder that keeps changing the state, telling the
-// parent each laser count the store confirmed as written. It gives up by
-// itself after a while in case the parent died.
-[[noreturn]] void ChangeProgressUntilKilled(int reportFd) {
+// Child: a store over the folder that keeps changing the state, reporting
+// each laser count the store confirmed as written. It gives up by itself
+// after a while in case the parent died.
+void ChangeProgress(const engine::testing::ChildReport& report) {
     engine::Log::SetStderrEnabled(false);
     ProgressManager* store = ProgressManager::Instance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
         store->AddToLaserCount(1);
         if (store->HasUnsavedChanges()) _exit(2);
-        const int confirmed = store->GetLaserCount();
-        if (write(reportFd, &confirmed, sizeof confirmed) != sizeof confirmed) _exit(3);
+        report(store->GetLaserCount());
     }
-    _exit(0);
-}
-
-std::vector<int> ReadReports(int fd) {
-    std::vector<int> counts;
-    int count = 0;
-    while (read(fd, &count, sizeof count) == sizeof count) counts.push_back(count);
-    return counts;
 }
 
 using KilledWriterTest = ProgressStoreTest;
@@ -52,26 +41,11 @@ TEST_F(KilledWriterTest, ProgressFileSurvivesAWriterKilledAtAnyMoment) {
     std::uniform_int_distribution<int> killAfterMicros(0, 5000);
 
     for (int round = 0; round < 200; ++round) {
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            ChangeProgressUntilKilled(pipeFds[1]);
-        }
-        close(pipeFds[1]);
-        int firstConfirmed = 0;
-        const bool childWrote = read(pipeFds[0], &firstConfirmed, sizeof firstConfirmed) == sizeof firstConfirmed;
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(childWrote) << "the writer confirmed nothing in round " << round;
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
-        const std::vector<int> confirmed = ReadReports(pipeFds[0]);
-        close(pipeFds[0]);
-        lastConfirmed = confirmed.empty() ? firstConfirmed : confirmed.back();
+        const auto run = engine::testing::RunChildUntilKilled(
+            ChangeProgress, std::chrono::microseconds(killAfterMicros(random)), true);
+        ASSERT_FALSE(run.reports.empty()) << "the writer confirmed nothing in round " << round;
+        ASSERT_TRUE(run.killed) << "the writer stopped by itself in round " << round;
+        lastConfirmed = static_cast<int>(run.reports.back());
 
         auto record = engine::FromJsonText<ProgressManager::ProgressData>(folder.ReadRaw("data.json"));
         ASSERT_TRUE(record.ok()) << "round " << round << ": " << record.error();

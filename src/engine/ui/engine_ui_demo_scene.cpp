@@ -32,11 +32,7 @@ constexpr int kRows = 24;
 RectTransform* Box(const char* name, Transform* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size,
                    Vec2 position = {}) {
     RectTransform* rect = GameObject::Create(name, parent)->AddComponent<RectTransform>();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
+    rect->Place(anchorMin, anchorMax, pivot, size, position);
     return rect;
 }
 

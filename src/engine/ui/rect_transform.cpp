@@ -68,6 +68,14 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     WriteTransform();
 }
 
+void RectTransform::Place(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size, Vec2 position) {
+    SetAnchorMin(anchorMin);
+    SetAnchorMax(anchorMax);
+    SetPivot(pivot);
+    SetSizeDelta(size);
+    SetAnchoredPosition(position);
+}
+
 // Anchors, pivot and size keep anchoredPosition (the pivot's offset from the
 // anchor point) and move the Transform to match.
 void RectTransform::SetAnchorMin(Vec2 anchor) {

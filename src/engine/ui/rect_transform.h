@@ -32,6 +32,8 @@ public:
     void SetSizeDelta(Vec2 size);
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
+    // All of the above at once, as builders of UI trees lay a rectangle out.
+    void Place(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size, Vec2 position);
 
     // Lower-left and upper-right corners relative to their anchors.
     Vec2 offsetMin() const;

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/io/json.h"
 #include "engine/io/storage.h"
+#include "engine/testing/killed_child.h"
 #include "engine/testing/temp_data_folder.h"
 
 namespace engine {
@@ -37,22 +35,14 @@ std::optional<std::int64_t> CompleteVersion(const std::string& text) {
     return version;
 }
 
-// Child: rewrites the file forever, telling the parent each version that
-// Storage confirmed. It stops on its own after a while in case the parent died.
-[[noreturn]] void WriteVersionsUntilKilled(std::int64_t firstVersion, int reportFd) {
+// Child: rewrites the file, reporting each version that Storage confirmed.
+// It stops on its own after a while in case the parent died.
+void WriteVersions(std::int64_t firstVersion, const testing::ChildReport& report) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (std::int64_t version = firstVersion; std::chrono::steady_clock::now() < deadline; ++version) {
         if (!Storage::WriteText("big.json", VersionText(version)).ok()) _exit(2);
-        if (write(reportFd, &version, sizeof version) != sizeof version) _exit(3);
+        report(version);
     }
-    _exit(0);
-}
-
-std::vector<std::int64_t> ReadReports(int fd) {
-    std::vector<std::int64_t> versions;
-    std::int64_t version = 0;
-    while (read(fd, &version, sizeof version) == sizeof version) versions.push_back(version);
-    return versions;
 }
 
 std::size_t TemporaryCount(const std::filesystem::path& folder) {
@@ -74,22 +64,11 @@ TEST(StorageKilledWriter, FileIsAlwaysACompleteVersionNoOlderThanTheLastConfirme
     std::uniform_int_distribution<int> killAfterMicros(0, 30000);
 
     for (int round = 0; round < 100; ++round) {
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            WriteVersionsUntilKilled(current + 1, pipeFds[1]);
-        }
-        close(pipeFds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
-        const auto confirmed = ReadReports(pipeFds[0]);
-        close(pipeFds[0]);
+        const auto run = testing::RunChildUntilKilled(
+            [current](const testing::ChildReport& report) { WriteVersions(current + 1, report); },
+            std::chrono::microseconds(killAfterMicros(random)), false);
+        ASSERT_TRUE(run.killed) << "the writer stopped by itself in round " << round;
+        const auto& confirmed = run.reports;
 
         const std::int64_t lastConfirmed = confirmed.empty() ? current : confirmed.back();
         const auto version = CompleteVersion(folder.ReadRaw("big.json"));
