@@ -172,6 +172,7 @@ void RewardManager::BuildRewardDefinitions() {
         Define(RewardStringEnum::Chest, chestRewardSymbol, [] { return 0.0f; }, wrappedUnlocked);
     DefineCountedQuantity(chest);
     DefineWrapped(chest, chestRewardTopSprite, chestRewardBottomSprite);
+    DefineGrants();
 }
 
 const RewardManager::RewardDefinition* RewardManager::GetRewardDefinition(const RewardStringEnum* kind) const {

@@ -24,7 +24,9 @@ class RectTransform;
 //
 // Implemented by topic: reward_manager.cpp (lifecycle, table, queries),
 // reward_manager_random.cpp (picks and sequences), reward_manager_contents.cpp
-// (groups, wrapped contents, the contents log line).
+// (groups, wrapped contents, the contents log line), reward_manager_grants.cpp
+// (each kind's grant, display change and flight ends),
+// reward_manager_claims.cpp (granting, reporting and claiming on screen).
 class RewardManager : public engine::Component {
   public:
     struct RewardDefinition {
@@ -41,12 +43,30 @@ class RewardManager : public engine::Component {
         std::function<bool()> IsUnlocked;
         std::function<std::string(int quantity)> QuantityToString;
         std::function<RewardItemGroup(int quantity, const std::string& seed)> GetContentsGroup;
-        // Granting, display offsets and the flight ends of claimed rewards
-        // come with the claim flow; they are unset until then.
+        // Writes the reward into the progress store (saved at once).
         std::function<void(int quantity, const std::string& seed)> AddContentsToProgress;
+        // Moves the HUD counters' shown values only; a counter the scene
+        // does not have is skipped.
         std::function<void(int delta, const std::string& seed)> IncreaseCounterDisplayValues;
+        // Where the claimed icons fly from and to; none when the scene has
+        // no such place (no target: the icons leave the screen).
         std::function<engine::RectTransform*()> GetAnimationItemOrigin;
         std::function<engine::RectTransform*()> GetAnimationItemTarget;
+
+        // Shows the reward arriving: a plain kind flies its icons into its
+        // counter, a wrapped kind opens the gift box and claims each content
+        // entry when the player claims the box. Grants only when not yet
+        // added; holds the counter back only when not yet offset. OnComplete
+        // runs after the last icon lands, or at once when there is nothing
+        // to fly (no units, empty contents, no place on screen).
+        void ClaimReward(int quantity, const std::string& rngSeed, bool isAlreadyAddedToProgress,
+                         bool isDisplayValueAlreadyOffset, std::function<void()> OnComplete) const;
+
+      private:
+        void ClaimPlain(int quantity, const std::string& rngSeed, bool isAlreadyAddedToProgress,
+                        bool isDisplayValueAlreadyOffset, std::function<void()> OnComplete) const;
+        void ClaimWrapped(int quantity, const std::string& rngSeed, bool isAlreadyAddedToProgress,
+                          bool isDisplayValueAlreadyOffset, std::function<void()> OnComplete) const;
     };
 
     static RewardManager* instance;
@@ -114,6 +134,17 @@ class RewardManager : public engine::Component {
     // One debug-console line with the reward and its contents.
     void DebugLogRewardContents(const RewardItem& reward) const;
 
+    // ---- Granting and claiming ---------------------------------------------
+    // Every source grants first (saved, reported as "RewardItemClaimed" per
+    // content entry), holds its counters back, and only then claims with
+    // both flags set, so a reward survives the game closing during its
+    // animation and is never granted twice.
+    void AddToProgress(const RewardItem& reward, const std::string& rewardSourceNameForFirebase) const;
+    void DecreaseCounterDisplayValue(const RewardItem& reward) const;
+    void ClaimReward(const RewardItem& reward, std::function<void()> OnComplete,
+                     const std::string& rewardSourceNameForFirebase, bool isAlreadyAddedToProgress,
+                     bool isDisplayValueAlreadyOffset) const;
+
     // Start-of-run state: no manager.
     static void ResetRunState();
 
@@ -128,5 +159,9 @@ class RewardManager : public engine::Component {
     void DefineCountedQuantity(RewardDefinition& definition);
     void DefineDurationQuantity(RewardDefinition& definition, const std::int32_t& minutesPerUnit);
     void DefineWrapped(RewardDefinition& definition, std::string top, std::string bottom);
+    // The grant, display change and flight ends of every kind of the table.
+    void DefineGrants();
     RewardItemGroup WrappedContents(int quantity, const std::string& seed) const;
+    // One "RewardItemClaimed" per content entry of the reward.
+    void ReportClaim(const RewardItem& reward, const std::string& source) const;
 };

@@ -293,6 +293,20 @@ void FlyingRewards() {
         [] { Overlay("+10 Super Spins!"); }, 0.25f, std::nullopt, std::nullopt, true);
 }
 
+// A gift of three, granted first and then claimed through the gift box: tap
+// the box open, the contents land in their grid, the claim button flies
+// them into the counters.
+void GiftBox() {
+    CloseAny();
+    RewardManager* rewards = RewardManager::instance;
+    if (rewards == nullptr || UIManager::instance == nullptr) return;
+    UIManager::instance->RemoveTutorialHand();
+    const RewardItem gift(RewardStringEnum::Gift.StringValue, 3, "GalleryGift");
+    rewards->AddToProgress(gift, "UIGallery");
+    rewards->DecreaseCounterDisplayValue(gift);
+    rewards->ClaimReward(gift, [] { Overlay("Gift claimed!"); }, "UIGallery", true, true);
+}
+
 }  // namespace
 
 std::vector<UIGalleryPage> UIGalleryPages::All() {
@@ -316,5 +330,6 @@ std::vector<UIGalleryPage> UIGalleryPages::All() {
         {"Overlay message", OverlayPage},
         {"Hint bubble", HintPage},
         {"Flying rewards", FlyingRewards},
+        {"Gift box", GiftBox},
     };
 }

@@ -1,6 +1,8 @@
 #include "ui/ui_gallery_scene.h"
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "build_settings.h"
 #include "engine/core/game_object.h"
@@ -46,25 +48,48 @@ void AddBackdrop(UIManager& manager) {
     UIBuilder::Picture(UIBuilder::Fill("Backdrop", background->transform()), "ui_gallery_backdrop");
 }
 
-// The counter the flying rewards land on, at the top of the safe area.
-void AddCounter(UIManager& manager) {
+// A booster counter at the top of the safe area, showing a balance.
+engine::GameObject* AddCounter(engine::Transform* safeArea, const char* name, float x, const std::string& symbol,
+                               std::function<int()> balance) {
+    engine::GameObject* counter = UIWidgetTemplates::BuildCurrencyCounter(safeArea);
+    counter->SetName(name);
+    auto* rect = counter->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetAnchoredPosition({x, -110});
+    auto* widget = counter->GetComponent<UIDisplayCounterScript>();
+    widget->symbol->SetSprite(symbol);
+    widget->SetCounter([balance = std::move(balance)] { return std::to_string(balance()); });
+    return counter;
+}
+
+int SpinBalance() {
+    const ProgressManager* progress = ProgressManager::Instance();
+    return progress != nullptr ? progress->GetSpinCount() : 0;
+}
+
+int LaserBalance() {
+    const ProgressManager* progress = ProgressManager::Instance();
+    return progress != nullptr ? progress->GetLaserCount() : 0;
+}
+
+// The Super Spin and laser counters that claimed rewards fly into, as the
+// map's HUD has them.
+void AddCounters(UIManager& manager) {
     engine::Canvas* canvas = manager.GetUICanvas();
     if (canvas == nullptr) return;
     auto* script = canvas->GetComponent<UICanvasScript>();
     engine::Transform* safeArea = script != nullptr && script->safeArea.Get() != nullptr ? script->safeArea.Get()->transform()
                                                                                         : canvas->transform();
-    engine::GameObject* counter = UIWidgetTemplates::BuildCurrencyCounter(safeArea);
-    counter->SetName("GalleryCounter");
-    auto* rect = counter->GetComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0.5f, 1});
-    rect->SetAnchorMax({0.5f, 1});
-    rect->SetAnchoredPosition({0, -110});
-    auto* widget = counter->GetComponent<UIDisplayCounterScript>();
-    widget->symbol->SetSprite(manager.spinSymbolSmall);
-    widget->SetCounter([] {
+    manager.uiSpinCounter =
+        engine::HandleOf(AddCounter(safeArea, "GalleryCounter", -230, manager.spinSymbolSmall, SpinBalance));
+    engine::GameObject* laser = AddCounter(safeArea, "GalleryLaserCounter", 230, manager.laserSymbolSmall, LaserBalance);
+    // Unlimited laser shows as its countdown.
+    laser->GetComponent<UIDisplayCounterScript>()->SetSecondsRemainingWithOffset([](int offset) {
         const ProgressManager* progress = ProgressManager::Instance();
-        return std::to_string(progress != nullptr ? progress->GetSpinCount() : 0);
+        return progress != nullptr ? progress->GetInfiniteLaserSecondsRemaining(offset) : 0;
     });
+    manager.uiLaserCounter = engine::HandleOf(laser);
     UIBuilder::Centered("GalleryFlightOrigin", canvas->transform(), {10, 10}, {0, -200});
 }
 
@@ -108,7 +133,7 @@ void BuildGallery() {
         if (manager == nullptr) return;
         manager->InitializeCanvas(false);
         AddBackdrop(*manager);
-        AddCounter(*manager);
+        AddCounters(*manager);
         AddControls(*manager, shown);
     };
 }

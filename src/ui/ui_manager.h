@@ -18,6 +18,8 @@
 
 class UIPopupScript;
 class UIProgressBarScript;
+class RewardStringEnum;
+struct RewardItemGroup;
 
 // The UI shell on the persistent root object: the registry of UI templates,
 // shared sprites and sounds every screen draws on; the five canvases of each
@@ -29,7 +31,7 @@ class UIProgressBarScript;
 // input queries), ui_manager_rewards.cpp (flying rewards, counters),
 // ui_manager_overlays.cpp (messages, hints, the hand), ui_manager_play_hud.cpp
 // (the play scene's HUD widgets), ui_manager_assets.cpp (the registry's
-// templates and sounds).
+// templates and sounds), screens/ui_manager_gift_box.cpp (the gift box).
 class UIManager : public engine::Component {
   public:
     static UIManager* instance;
@@ -53,6 +55,7 @@ class UIManager : public engine::Component {
     std::string uiLevelScoresPrefab = "UILevelScores";
     std::string uiCollectibleItemCounterPrefab = "UICollectibleItemCounter";
     std::string uiStarPowerPrefab = "UIStarPower";
+    std::string uiGiftBoxPrefab = "UIGiftBox";
 
     // ---- Sounds (clip names) ---------------------------------------------------
     std::string clickClip = "ui_click";
@@ -138,6 +141,13 @@ class UIManager : public engine::Component {
     engine::Handle<engine::GameObject> uiLevelScores;
     engine::Handle<engine::GameObject> uiCollectibleItemCounter;
     engine::Handle<engine::GameObject> uiStarPower;
+    // The map HUD's booster counters, kept by whoever builds them; claimed
+    // rewards fly into them and skip one the scene does not have.
+    engine::Handle<engine::GameObject> uiSpinCounter;
+    engine::Handle<engine::GameObject> uiLaserCounter;
+    // The gift box screen last opened; it stays (inactive) after its claim
+    // until the next one replaces it or the scene ends.
+    engine::Handle<engine::GameObject> uiGiftBox;
     // The level-background dimmer of the victory view, once it exists.
     engine::Handle<engine::GameObject> levelBackgroundDimmer;
 
@@ -175,6 +185,15 @@ class UIManager : public engine::Component {
                         std::optional<std::string> appearSound, std::optional<engine::Vec3> appearPosition,
                         bool useFlyingAnimation);
     void AnimateCounter(engine::GameObject* counterParent, int count);
+    engine::GameObject* GetSpinCounter() const { return uiSpinCounter.Get(); }
+    engine::GameObject* GetLaserCounter() const { return uiLaserCounter.Get(); }
+
+    // ---- The gift box screen (screens/ui_manager_gift_box.cpp) ---------------------
+    // Opens the full-screen gift box over everything for the contents of a
+    // wrapped reward; OnClaim runs when the player claims it. An earlier box
+    // is destroyed first; the map does not scroll until the claim.
+    void ShowGiftBoxScreen(const RewardItemGroup& rewardGroup, std::function<void()> OnClaim,
+                           const RewardStringEnum& rewardItemType);
 
     // ---- Attention widgets (ui_manager_overlays.cpp) ------------------------------
     void ShowOverlayMessage(const std::string& message);

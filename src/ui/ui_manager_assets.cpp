@@ -1,4 +1,5 @@
 #include "engine/audio/audio_clips.h"
+#include "screens/ui_gift_box_template.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
@@ -45,6 +46,7 @@ void RegisterSounds() {
 
 void UIManager::RegisterAssets() {
     UIShellTemplates::RegisterAll();
+    UIGiftBoxTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
     RegisterSounds();
 }

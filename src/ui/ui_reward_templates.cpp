@@ -31,17 +31,6 @@ engine::Text* Heading(engine::Transform* panel, const char* name, float height, 
     return text;
 }
 
-// Rays that turn slowly behind the reward being worked on.
-void AddTurningRays(engine::GameObject* rays) {
-    auto* animator = rays->AddComponent<engine::Animator>();
-    engine::AnimatorState turn;
-    turn.name = "Turn";
-    turn.duration = 8;
-    turn.loop = true;
-    turn.pose = [](float t) { return engine::AnimatorPose{std::nullopt, std::nullopt, -360.0f * t}; };
-    animator->AddState(std::move(turn));
-}
-
 // An icon with its quantity on a ribbon under it.
 engine::Text* QuantityRibbon(engine::Transform* parent, float width, float y) {
     engine::RectTransform* ribbon = UIBuilder::Centered("Quantity", parent, {width, 84}, {0, y});
@@ -53,6 +42,16 @@ engine::Text* QuantityRibbon(engine::Transform* parent, float width, float y) {
 }
 
 }  // namespace
+
+void UIWidgetTemplates::AddTurningRays(engine::GameObject* rays, float secondsPerTurn) {
+    auto* animator = rays->AddComponent<engine::Animator>();
+    engine::AnimatorState turn;
+    turn.name = "Turn";
+    turn.duration = secondsPerTurn;
+    turn.loop = true;
+    turn.pose = [](float t) { return engine::AnimatorPose{std::nullopt, std::nullopt, -360.0f * t}; };
+    animator->AddState(std::move(turn));
+}
 
 engine::GameObject* UIWidgetTemplates::BuildRewardsSequencePanel(engine::Transform* parent) {
     engine::RectTransform* panel = UIBuilder::Centered("RewardsSequencePanel", parent, {1140, 500});
@@ -80,7 +79,7 @@ engine::GameObject* UIWidgetTemplates::BuildRewardsSequenceItem(engine::Transfor
     script->horizontalLine = line->gameObject();
     engine::RectTransform* rays = UIBuilder::Centered("Rays", stage->transform(), {330, 330}, {0, 30});
     UIBuilder::Picture(rays, "ui_rays");
-    AddTurningRays(rays->gameObject());
+    AddTurningRays(rays->gameObject(), 8);
     script->rays = rays->gameObject();
     script->animator = rays->gameObject()->GetComponent<engine::Animator>();
     UIBuilder::Picture(UIBuilder::Centered("Tile", stage->transform(), {230, 230}, {0, 30}), "ui_ladder_stage");

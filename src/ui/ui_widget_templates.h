@@ -31,6 +31,8 @@ class UIWidgetTemplates {
     static engine::GameObject* BuildRewardsBundleItem(engine::Transform* parent);
     static engine::GameObject* BuildRewardItem(engine::Transform* parent);
     static engine::GameObject* BuildClickableRewardItem(engine::Transform* parent);
+    // Rays that turn slowly behind a reward, once in secondsPerTurn.
+    static void AddTurningRays(engine::GameObject* rays, float secondsPerTurn);
 
     static engine::GameObject* BuildShopItemGroup(engine::Transform* parent);
     static engine::GameObject* BuildShopItem(engine::Transform* parent);
