@@ -28,10 +28,12 @@ void RewardManager::ReportClaim(const RewardItem& reward, const std::string& sou
     }
 }
 
-void RewardManager::AddToProgress(const RewardItem& reward, const std::string& rewardSourceNameForFirebase) const {
+void RewardManager::AddToProgress(const RewardItem& reward,
+                                  const std::string& rewardSourceNameForFirebase) const {
     const RewardDefinition* definition = GetRewardDefinition(reward.itemType());
     if (definition == nullptr) {
-        engine::Log::Error("A reward of kind \"" + reward.itemTypeString + "\" cannot be granted: no such kind");
+        engine::Log::Error("A reward of kind \"" + reward.itemTypeString +
+                           "\" cannot be granted: no such kind");
         return;
     }
     definition->AddContentsToProgress(reward.quantity, reward.rngSeed);
@@ -51,29 +53,34 @@ void RewardManager::ClaimReward(const RewardItem& reward, std::function<void()> 
     const RewardDefinition* definition = GetRewardDefinition(reward.itemType());
     if (definition == nullptr) {
         // The caller is not left waiting for icons that never fly.
-        engine::Log::Error("A reward of kind \"" + reward.itemTypeString + "\" cannot be claimed: no such kind");
+        engine::Log::Error("A reward of kind \"" + reward.itemTypeString +
+                           "\" cannot be claimed: no such kind");
         Run(OnComplete);
         return;
     }
-    definition->ClaimReward(reward.quantity, reward.rngSeed, isAlreadyAddedToProgress, isDisplayValueAlreadyOffset,
-                            std::move(OnComplete));
+    definition->ClaimReward(reward.quantity, reward.rngSeed, isAlreadyAddedToProgress,
+                            isDisplayValueAlreadyOffset, std::move(OnComplete));
     DebugConsole::Log("Calling ClaimReward for the following rewards:");
     DebugLogRewardContents(reward);
     if (!isAlreadyAddedToProgress) ReportClaim(reward, rewardSourceNameForFirebase);
 }
 
 void RewardManager::RewardDefinition::ClaimReward(int quantity, const std::string& rngSeed,
-                                                  bool isAlreadyAddedToProgress, bool isDisplayValueAlreadyOffset,
+                                                  bool isAlreadyAddedToProgress,
+                                                  bool isDisplayValueAlreadyOffset,
                                                   std::function<void()> OnComplete) const {
     if (isWrappedReward) {
-        ClaimWrapped(quantity, rngSeed, isAlreadyAddedToProgress, isDisplayValueAlreadyOffset, std::move(OnComplete));
+        ClaimWrapped(quantity, rngSeed, isAlreadyAddedToProgress, isDisplayValueAlreadyOffset,
+                     std::move(OnComplete));
     } else {
-        ClaimPlain(quantity, rngSeed, isAlreadyAddedToProgress, isDisplayValueAlreadyOffset, std::move(OnComplete));
+        ClaimPlain(quantity, rngSeed, isAlreadyAddedToProgress, isDisplayValueAlreadyOffset,
+                   std::move(OnComplete));
     }
 }
 
 void RewardManager::RewardDefinition::ClaimPlain(int quantity, const std::string& rngSeed,
-                                                 bool isAlreadyAddedToProgress, bool isDisplayValueAlreadyOffset,
+                                                 bool isAlreadyAddedToProgress,
+                                                 bool isDisplayValueAlreadyOffset,
                                                  std::function<void()> OnComplete) const {
     if (quantity <= 0) {
         Run(OnComplete);
@@ -104,7 +111,8 @@ void RewardManager::RewardDefinition::ClaimPlain(int quantity, const std::string
 }
 
 void RewardManager::RewardDefinition::ClaimWrapped(int quantity, const std::string& rngSeed,
-                                                   bool isAlreadyAddedToProgress, bool isDisplayValueAlreadyOffset,
+                                                   bool isAlreadyAddedToProgress,
+                                                   bool isDisplayValueAlreadyOffset,
                                                    std::function<void()> OnComplete) const {
     RewardItemGroup contents = GetContentsGroup(quantity, rngSeed);
     if (!contents.rewardItems || contents.rewardItems->empty()) {
@@ -119,15 +127,16 @@ void RewardManager::RewardDefinition::ClaimWrapped(int quantity, const std::stri
         const auto& entries = *contents.rewardItems;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const bool last = i + 1 == entries.size();
-            const RewardDefinition* own = RewardManager::instance != nullptr
-                                              ? RewardManager::instance->GetRewardDefinition(entries[i]->itemType())
-                                              : nullptr;
+            const RewardDefinition* own =
+                RewardManager::instance != nullptr
+                    ? RewardManager::instance->GetRewardDefinition(entries[i]->itemType())
+                    : nullptr;
             if (own == nullptr) {
                 if (last) Run(OnComplete);
                 continue;
             }
-            own->ClaimReward(entries[i]->quantity, rngSeed, isAlreadyAddedToProgress, isDisplayValueAlreadyOffset,
-                             last ? OnComplete : std::function<void()>([] {}));
+            own->ClaimReward(entries[i]->quantity, rngSeed, isAlreadyAddedToProgress,
+                             isDisplayValueAlreadyOffset, last ? OnComplete : std::function<void()>([] {}));
         }
     };
     UIManager* ui = UIManager::instance;

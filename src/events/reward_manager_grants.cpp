@@ -47,8 +47,8 @@ engine::RectTransform* HudCanvasOf(const UIDisplayCounterScript* counter) {
 // Units of an infinite kind in seconds, held within the store's range.
 int DurationSeconds(int units, std::int32_t minutesPerUnit) {
     const std::int64_t seconds = std::int64_t{units} * minutesPerUnit * 60;
-    return static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 const PregameBoosterStringEnum* BoosterOf(const RewardStringEnum* kind) {
@@ -117,7 +117,8 @@ void RewardManager::DefineGrants() {
             DefineCountedDisplay(definition, LaserCounter);
         } else if (kind == &RewardStringEnum::InfiniteLaser) {
             definition.AddContentsToProgress = [this](int quantity, const std::string&) {
-                Progress()->AddDurationToInfiniteLaser(DurationSeconds(quantity, infiniteLaserDurationMinutes));
+                Progress()->AddDurationToInfiniteLaser(
+                    DurationSeconds(quantity, infiniteLaserDurationMinutes));
             };
             definition.IncreaseCounterDisplayValues = [this](int delta, const std::string&) {
                 if (UIDisplayCounterScript* counter = LaserCounter()) {

@@ -32,9 +32,13 @@ constexpr float kThrowHeight = 600;
 constexpr float kThrowStagger = 0.1f;
 constexpr float kBobLoopSeconds = 3;
 constexpr int kSuccessFeedback = 4;
+// How many cells one row holds on the narrowest screen (9:16); a longer row
+// shrinks.
+constexpr float kCellsInFullRow = 4;
 
 void PlayEffect(const std::string& clip) {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlaySingle(engine::AudioClips::Get(clip), 1.0f);
+    if (SoundManager::instance != nullptr)
+        SoundManager::instance->PlaySingle(engine::AudioClips::Get(clip), 1.0f);
 }
 
 void DestroyChildren(engine::Transform* parent) {
@@ -58,7 +62,8 @@ std::vector<int> VisibleCharacters(const std::string& text) {
 
 // One value swinging out to +amplitude, over to -amplitude and back to 0 in
 // a 3-s loop, for ever, starting at a random point of the loop.
-engine::Sequence SwayForEver(const std::function<engine::Tween(float to, float seconds)>& leg, float amplitude) {
+engine::Sequence SwayForEver(const std::function<engine::Tween(float to, float seconds)>& leg,
+                             float amplitude) {
     engine::Sequence sway = engine::TweenManager::Instance().CreateSequence();
     sway.Append(leg(amplitude, 0.75f).SetEase(engine::Ease::OutSine))
         .Append(leg(-amplitude, 1.5f).SetEase(engine::Ease::InOutSine))
@@ -99,15 +104,23 @@ void UIGiftBoxScript::Setup(const RewardItemGroup& reward, std::function<void()>
         gridTargets[i] = engine::Templates::Instantiate(gridItemSample, gridItemParent);
         if (gridTargets[i] != nullptr) gridTargets[i]->SetActive(true);
     }
+    // A long row shrinks to stay on screen.
+    if (gridItemParent != nullptr) {
+        const float cells = static_cast<float>(items.size());
+        const float fit = cells > kCellsInFullRow ? kCellsInFullRow / cells : 1.0f;
+        gridItemParent->SetLocalScale({fit, fit, 1});
+    }
     for (std::size_t i = 0; i < items.size(); ++i) {
         engine::GameObject* icon = engine::Templates::Instantiate(rewardItemSample, rewardItemParent);
         rewardItems[i] = icon;
         if (icon == nullptr) continue;
         const RewardItem& item = *items[i];
-        if (auto* image = icon->GetComponentInChildren<engine::Image>(true); image != nullptr && rewards != nullptr) {
+        if (auto* image = icon->GetComponentInChildren<engine::Image>(true);
+            image != nullptr && rewards != nullptr) {
             image->SetSprite(rewards->GetRewardSprite(item.itemType()).value_or(""));
         }
-        if (auto* text = icon->GetComponentInChildren<engine::Text>(true); text != nullptr && rewards != nullptr) {
+        if (auto* text = icon->GetComponentInChildren<engine::Text>(true);
+            text != nullptr && rewards != nullptr) {
             text->SetText(rewards->GetRewardQuantityString(item.itemType(), item.quantity).value_or(""));
         }
         icon->SetActive(true);
@@ -206,10 +219,11 @@ void UIGiftBoxScript::ThrowGifts() {
         engine::Transform* anchor = cell->transform()->GetChild(0);
         icon->transform()->SetParent(anchor, true);
 
-        Own(SwayForEver([anchor](float to, float seconds) { return engine::TweenLocalMoveY(anchor, to, seconds); },
-                        10));
-        Own(SwayForEver([anchor](float to, float seconds) { return engine::TweenLocalRotate(anchor, to, seconds); },
-                        2.5f));
+        Own(SwayForEver(
+            [anchor](float to, float seconds) { return engine::TweenLocalMoveY(anchor, to, seconds); }, 10));
+        Own(SwayForEver(
+            [anchor](float to, float seconds) { return engine::TweenLocalRotate(anchor, to, seconds); },
+            2.5f));
 
         engine::Transform* moved = icon->transform();
         moved->SetLocalScale({0.5f, 0.5f, 1});
@@ -220,8 +234,8 @@ void UIGiftBoxScript::ThrowGifts() {
             .Insert(start, engine::TweenScaleX(moved, endScale, kThrowSeconds).SetEase(engine::Ease::Linear))
             .Insert(start, engine::TweenScaleY(moved, 1.15f * endScale, kThrowSeconds * 0.5f)
                                .SetEase(engine::Ease::Linear))
-            .Insert(start + 0.25f, engine::TweenScaleY(moved, endScale, kThrowSeconds * 0.5f)
-                                       .SetEase(engine::Ease::Linear));
+            .Insert(start + 0.25f,
+                    engine::TweenScaleY(moved, endScale, kThrowSeconds * 0.5f).SetEase(engine::Ease::Linear));
         if (i + 1 == rewardItems.size()) {
             toss.OnComplete([self] {
                 if (UIGiftBoxScript* screen = self.Get()) screen->ShowClaim();
@@ -245,7 +259,8 @@ void UIGiftBoxScript::ShowClaim() {
 void UIGiftBoxScript::PunchLetters() {
     engine::Sequence punch = engine::TweenManager::Instance().CreateSequence();
     for (const int index : VisibleCharacters(congratulationsText->text())) {
-        punch.Insert(0.05f, engine::TweenPunchCharacterScale(congratulationsText, index, 0.5f, 0.25f, 1, 0.5f));
+        punch.Insert(0.05f,
+                     engine::TweenPunchCharacterScale(congratulationsText, index, 0.5f, 0.25f, 1, 0.5f));
     }
     punch.AppendInterval(2).SetLoops(-1);
     Own(punch);

@@ -52,7 +52,8 @@ class UIGiftBoxScript : public engine::Component {
     double openingTime = 0;
     bool hasPressed = false;
 
-    void Setup(const RewardItemGroup& reward, std::function<void()> OnClaim, const RewardStringEnum& rewardItemType);
+    void Setup(const RewardItemGroup& reward, std::function<void()> OnClaim,
+               const RewardStringEnum& rewardItemType);
     // Throws the contents from the box into their cells; the box's opening
     // raises it once.
     void ThrowGifts();

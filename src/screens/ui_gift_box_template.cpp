@@ -9,6 +9,7 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/rect_mask.h"
 #include "screens/gift_box_animation_script.h"
 #include "screens/ui_gift_box_script.h"
@@ -76,7 +77,8 @@ void AddBoxAnimator(engine::GameObject* box) {
     idle.loop = true;
     idle.pose = [](float t) {
         const float wave = std::sin(kTau * t);
-        return AnimatorPose{Squash(1 + 0.03f * wave, 1 - 0.03f * wave), std::nullopt, 3.0f * std::sin(kTau * t * 2)};
+        return AnimatorPose{Squash(1 + 0.03f * wave, 1 - 0.03f * wave), std::nullopt,
+                            3.0f * std::sin(kTau * t * 2)};
     };
     animator->AddState(std::move(idle));
 
@@ -122,7 +124,8 @@ engine::Animator* AddLidAnimator(engine::GameObject* hinge) {
     swing.duration = 0.5f;
     swing.next = "Off";
     swing.pose = [](float t) {
-        return AnimatorPose{std::nullopt, 1 - Ramp(t, 0.35f, 1), 105.0f * engine::EaseValue(engine::Ease::OutBack, t)};
+        return AnimatorPose{std::nullopt, 1 - Ramp(t, 0.35f, 1),
+                            105.0f * engine::EaseValue(engine::Ease::OutBack, t)};
     };
     animator->AddState(std::move(swing));
     animator->AddState(Still("Off", AnimatorPose{std::nullopt, 0.0f, 105.0f}));
@@ -154,9 +157,8 @@ engine::ParticleSystem* AddSparkles(engine::Transform* parent) {
 
 engine::Text* Caption(engine::Transform* parent, const char* name, engine::Vec2 size, engine::Vec2 position,
                       const char* text, float fontSize, Color color) {
-    engine::Text* label =
-        UIBuilder::Label(UIBuilder::Centered(name, parent, size, position), text, fontSize, Alignment::MiddleCenter,
-                         color, true);
+    engine::Text* label = UIBuilder::Label(UIBuilder::Centered(name, parent, size, position), text, fontSize,
+                                           Alignment::MiddleCenter, color, true);
     label->SetWrapping(false);
     return label;
 }
@@ -195,31 +197,37 @@ engine::GameObject* UIGiftBoxTemplate::Build() {
     relay->script = script;
     script->giftAnimator = box->gameObject()->GetComponent<engine::Animator>();
     // The contents wait inside, behind the box's front.
-    script->rewardItemParent = UIBuilder::Centered("Contents", box->transform(), {10, 10}, {0, -60})->transform();
+    script->rewardItemParent =
+        UIBuilder::Centered("Contents", box->transform(), {10, 10}, {0, -60})->transform();
     script->giftBottomImage = UIBuilder::Picture(UIBuilder::Fill("Bottom", box->transform()), "");
     engine::RectTransform* hinge = UIBuilder::Centered("LidHinge", box->transform(), {10, 10}, {kHingeX, 0});
     relay->lidAnimator = AddLidAnimator(hinge->gameObject());
-    script->giftTopImage =
-        UIBuilder::Picture(UIBuilder::Centered("Top", hinge->transform(), {kBoxSize, kBoxSize}, {-kHingeX, 0}), "");
+    script->giftTopImage = UIBuilder::Picture(
+        UIBuilder::Centered("Top", hinge->transform(), {kBoxSize, kBoxSize}, {-kHingeX, 0}), "");
 
     script->ps = AddSparkles(stage);
 
     engine::RectTransform* grid = UIBuilder::Centered("Grid", stage, {1400, kCellHeight}, {0, 620});
     UIBuilder::Row(grid, 20);
+    // As wide as its cells, about the middle, however many there are.
+    grid->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+        engine::FitMode::PreferredSize);
     script->gridItemParent = grid->transform();
 
     engine::RectTransform* title = UIBuilder::Centered("TitlePanel", stage, {940, 230}, {0, 620});
     UIBuilder::Sliced(title, "ui_title_ribbon");
     script->titlePanel = title->gameObject();
-    script->titleText = Caption(title->transform(), "TitleText", {820, 150}, {0, 20}, "", 84, UIBuilder::kPaper);
+    script->titleText =
+        Caption(title->transform(), "TitleText", {820, 150}, {0, 20}, "", 84, UIBuilder::kPaper);
 
     script->tapToOpenText =
         Caption(stage, "TapToOpenText", {1000, 120}, {0, -440}, "Tap to open!", 80, UIBuilder::kHighlight);
 
-    engine::RectTransform* congratulations = UIBuilder::Centered("CongratulationsPanel", stage, {1000, 150}, {0, -430});
+    engine::RectTransform* congratulations =
+        UIBuilder::Centered("CongratulationsPanel", stage, {1000, 150}, {0, -430});
     script->congratulationsPanel = congratulations->gameObject();
-    script->congratulationsText = Caption(congratulations->transform(), "CongratulationsText", {1000, 150}, {0, 0},
-                                          "Congratulations!", 96, UIBuilder::kHighlight);
+    script->congratulationsText = Caption(congratulations->transform(), "CongratulationsText", {1000, 150},
+                                          {0, 0}, "Congratulations!", 96, UIBuilder::kHighlight);
 
     UIBuilder::ButtonParts claim =
         UIBuilder::Button("ClaimButton", stage, {520, 170}, "ui_button_green", "Claim", 72);
@@ -232,14 +240,16 @@ engine::GameObject* UIGiftBoxTemplate::BuildRewardItem() {
     engine::RectTransform* icon = UIBuilder::Centered("UIGiftBoxRewardItem", nullptr, {220, 260});
     icon->transform()->SetLocalScale({0.5f, 0.5f, 1});
     UIBuilder::Picture(UIBuilder::Centered("Symbol", icon->transform(), {210, 210}, {0, 30}), "");
-    engine::Text* quantity = UIBuilder::Label(UIBuilder::Centered("Quantity", icon->transform(), {300, 80}, {0, -105}),
-                                              "", 60, Alignment::MiddleCenter, UIBuilder::kPaper, true);
+    engine::Text* quantity =
+        UIBuilder::Label(UIBuilder::Centered("Quantity", icon->transform(), {300, 80}, {0, -105}), "", 60,
+                         Alignment::MiddleCenter, UIBuilder::kPaper, true);
     quantity->SetWrapping(false);
     return icon->gameObject();
 }
 
 engine::GameObject* UIGiftBoxTemplate::BuildGridItem() {
-    engine::RectTransform* cell = UIBuilder::Centered("UIGiftBoxGridItem", nullptr, {kCellWidth, kCellHeight});
+    engine::RectTransform* cell =
+        UIBuilder::Centered("UIGiftBoxGridItem", nullptr, {kCellWidth, kCellHeight});
     UIBuilder::Ask(cell, kCellWidth, kCellHeight);
     UIBuilder::Centered("Anchor", cell->transform(), {10, 10});
     return cell->gameObject();

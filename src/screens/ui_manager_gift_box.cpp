@@ -1,4 +1,5 @@
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/templates.h"
 #include "map/map_manager.h"
 #include "screens/ui_gift_box_script.h"
@@ -16,14 +17,16 @@ void UIManager::ShowGiftBoxScreen(const RewardItemGroup& rewardGroup, std::funct
                                   const RewardStringEnum& rewardItemType) {
     if (engine::GameObject* earlier = uiGiftBox.Get()) engine::Object::Destroy(earlier);
     engine::Canvas* modal = uiCanvasModal.Get();
-    engine::GameObject* screen = engine::Templates::Instantiate(uiGiftBoxPrefab);
+    engine::GameObject* screen = modal != nullptr ? engine::Templates::Instantiate(uiGiftBoxPrefab) : nullptr;
     uiGiftBox = engine::HandleOf(screen);
     if (screen == nullptr) {
-        // Without its screen the claim still goes on, so nothing waits for ever.
+        // A box nobody could see would never be claimed: the claim goes on.
+        engine::Log::Error(
+            "The gift box screen cannot be shown in this scene; its contents are claimed at once");
         if (OnClaim) OnClaim();
         return;
     }
-    if (modal != nullptr) screen->transform()->SetParent(modal->transform(), false);
+    screen->transform()->SetParent(modal->transform(), false);
     SetMapScrollingDisabled(true);
     screen->GetComponent<UIGiftBoxScript>()->Setup(
         rewardGroup,

@@ -93,7 +93,8 @@ class RewardClaimTest : public UIShellTest {
     }
 
     static UIDisplayCounterScript* AddCounter(engine::Transform* parent, std::function<int()> balance) {
-        auto* counter = UIWidgetTemplates::BuildCurrencyCounter(parent)->GetComponent<UIDisplayCounterScript>();
+        auto* counter =
+            UIWidgetTemplates::BuildCurrencyCounter(parent)->GetComponent<UIDisplayCounterScript>();
         counter->SetCounter([balance = std::move(balance)] { return std::to_string(balance()); });
         return counter;
     }
@@ -112,11 +113,16 @@ class RewardClaimTest : public UIShellTest {
     static platform::FakeAnalytics::Event Event(const std::string& kind, std::int64_t quantity,
                                                 const std::string& parent, const std::string& source) {
         return {"RewardItemClaimed",
-                {{"itemType", kind}, {"quantity", quantity}, {"parentItemType", parent}, {"sourceEvent", source}}};
+                {{"itemType", kind},
+                 {"quantity", quantity},
+                 {"parentItemType", parent},
+                 {"sourceEvent", source}}};
     }
 
     static int FlyingIcons(const engine::Transform* root) {
-        int n = root->gameObject()->name() == "AnimateRewardsItem" && !root->gameObject()->destroyRequested() ? 1 : 0;
+        int n = root->gameObject()->name() == "AnimateRewardsItem" && !root->gameObject()->destroyRequested()
+                    ? 1
+                    : 0;
         for (const engine::Transform* child : root->children()) n += FlyingIcons(child);
         return n;
     }
@@ -141,7 +147,8 @@ class RewardClaimTest : public UIShellTest {
             const std::string seed = "gift-" + std::to_string(k);
             std::vector<std::string> picks;
             for (int i = 0; i < 3; ++i) {
-                picks.push_back(rewards->PickRandomRewardItem(seed + std::to_string(i), 100, false, -1, false)->itemTypeString);
+                picks.push_back(rewards->PickRandomRewardItem(seed + std::to_string(i), 100, false, -1, false)
+                                    ->itemTypeString);
             }
             if (picks[0] == picks[2] && picks[1] != picks[0]) return seed;
         }
@@ -157,12 +164,15 @@ class RewardClaimTest : public UIShellTest {
 TEST_F(RewardClaimTest, WrappedContentsAreSingleDrawsFromTheSeedFollowedByTheirNumberMergedByKind) {
     const std::string seed = SeedWithARepeat();
     ASSERT_FALSE(seed.empty());
-    const std::string first = rewards->PickRandomRewardItem(seed + "0", 100, false, -1, false)->itemTypeString;
-    const std::string second = rewards->PickRandomRewardItem(seed + "1", 100, false, -1, false)->itemTypeString;
+    const std::string first =
+        rewards->PickRandomRewardItem(seed + "0", 100, false, -1, false)->itemTypeString;
+    const std::string second =
+        rewards->PickRandomRewardItem(seed + "1", 100, false, -1, false)->itemTypeString;
     for (const RewardStringEnum* wrapper :
          {&RewardStringEnum::Gift, &RewardStringEnum::LevelCompletionReward, &RewardStringEnum::Chest}) {
         SCOPED_TRACE(wrapper->StringValue);
-        const RewardItemGroup contents = rewards->GetRewardContents(RewardItem(wrapper->StringValue, 3, seed));
+        const RewardItemGroup contents =
+            rewards->GetRewardContents(RewardItem(wrapper->StringValue, 3, seed));
         ASSERT_TRUE(contents.rewardItems);
         ASSERT_EQ(contents.rewardItems->size(), 2u);
         EXPECT_EQ((*contents.rewardItems)[0]->itemTypeString, first);
@@ -170,7 +180,8 @@ TEST_F(RewardClaimTest, WrappedContentsAreSingleDrawsFromTheSeedFollowedByTheirN
         EXPECT_EQ((*contents.rewardItems)[1]->itemTypeString, second);
         EXPECT_EQ((*contents.rewardItems)[1]->quantity, 1);
         for (const auto& item : *contents.rewardItems) EXPECT_EQ(item->rngSeed, "default");
-        EXPECT_TRUE(rewards->GetRewardContents(RewardItem(wrapper->StringValue, 0, seed)).rewardItems->empty());
+        EXPECT_TRUE(
+            rewards->GetRewardContents(RewardItem(wrapper->StringValue, 0, seed)).rewardItems->empty());
     }
 }
 
@@ -186,8 +197,9 @@ TEST_F(RewardClaimTest, AGrantReportsEachContentEntryWithItsParentAndSource) {
         analytics.events.clear();
         rewards->AddToProgress(gift, source);
         rewards->AddToProgress(RewardItem(RewardStringEnum::Spin, 4), source);
-        const std::vector<platform::FakeAnalytics::Event> expected = {
-            Event(first, 2, "gift", source), Event(second, 1, "gift", source), Event("spin", 4, "spin", source)};
+        const std::vector<platform::FakeAnalytics::Event> expected = {Event(first, 2, "gift", source),
+                                                                      Event(second, 1, "gift", source),
+                                                                      Event("spin", 4, "spin", source)};
         EXPECT_EQ(Claimed(), expected);
     }
 }
@@ -196,14 +208,16 @@ TEST_F(RewardClaimTest, AClaimGrantsAndReportsOnlyWhatWasNotGrantedBefore) {
     const RewardItem spin(RewardStringEnum::Spin, 3);
     const int before = ProgressManager::Instance()->GetSpinCount();
     int completed = 0;
-    rewards->ClaimReward(spin, [&] { ++completed; }, "GiftWheel", true, true);
+    rewards->ClaimReward(
+        spin, [&] { ++completed; }, "GiftWheel", true, true);
     game.StepSeconds(3);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(ProgressManager::Instance()->GetSpinCount(), before);
     EXPECT_TRUE(Claimed().empty());
 
     const int offsetBefore = spinCounter->displayValueBuffer;
-    rewards->ClaimReward(spin, [&] { ++completed; }, "GiftWheel", false, false);
+    rewards->ClaimReward(
+        spin, [&] { ++completed; }, "GiftWheel", false, false);
     EXPECT_EQ(spinCounter->displayValueBuffer, offsetBefore - 3);
     EXPECT_EQ(ProgressManager::Instance()->GetSpinCount(), before + 3);
     EXPECT_EQ(Claimed(), std::vector<platform::FakeAnalytics::Event>{Event("spin", 3, "spin", "GiftWheel")});
@@ -214,8 +228,9 @@ TEST_F(RewardClaimTest, AClaimGrantsAndReportsOnlyWhatWasNotGrantedBefore) {
 
     // A chest already granted and offset only opens the box and flies its contents.
     const Balances held = Read(*ProgressManager::Instance());
-    rewards->ClaimReward(RewardItem(RewardStringEnum::Chest.StringValue, 2, "chest"), [&] { ++completed; },
-                         "TimedChallenge_TreasureQuest", true, true);
+    rewards->ClaimReward(
+        RewardItem(RewardStringEnum::Chest.StringValue, 2, "chest"), [&] { ++completed; },
+        "TimedChallenge_TreasureQuest", true, true);
     OpenAndClaimBox();
     game.StepSeconds(3);
     EXPECT_EQ(completed, 3);
@@ -231,7 +246,8 @@ TEST_F(RewardClaimTest, HeldBackCountersRiseAsTheIconsLand) {
     const int balance = store->GetSpinCount();
     EXPECT_EQ(spinCounter->CounterDisplayValue(), std::to_string(balance - 4));
     std::vector<std::string> shown;
-    rewards->ClaimReward(spins, [] {}, "GiftWheel", true, true);
+    rewards->ClaimReward(
+        spins, [] {}, "GiftWheel", true, true);
     for (int frame = 0; frame < 240; ++frame) {
         game.Step();
         const std::string now = spinCounter->CounterDisplayValue();
@@ -249,7 +265,8 @@ TEST_F(RewardClaimTest, HeldBackCountersRiseAsTheIconsLand) {
     rewards->DecreaseCounterDisplayValue(unlimited);
     EXPECT_EQ(laserCounter->secondsRemainingDisplayValueBuffer, -5400);
     const int iconsBefore = FlyingIcons(manager->GetUICanvas()->transform());
-    rewards->ClaimReward(unlimited, [] {}, "GiftWheel", true, true);
+    rewards->ClaimReward(
+        unlimited, [] {}, "GiftWheel", true, true);
     EXPECT_EQ(FlyingIcons(manager->GetUICanvas()->transform()) - iconsBefore, 1);
     game.StepSeconds(3);
     EXPECT_EQ(laserCounter->secondsRemainingDisplayValueBuffer, 0);
@@ -258,12 +275,12 @@ TEST_F(RewardClaimTest, HeldBackCountersRiseAsTheIconsLand) {
 TEST_F(RewardClaimTest, NothingToShowCompletesAtOnce) {
     const std::vector<RewardItem> cases = {
         RewardItem(RewardStringEnum::Spin, 0), RewardItem(RewardStringEnum::Laser, -2),
-        RewardItem(RewardStringEnum::Gift.StringValue, 0, "empty"),
-        RewardItem("notAKind", 3, "default")};
+        RewardItem(RewardStringEnum::Gift.StringValue, 0, "empty"), RewardItem("notAKind", 3, "default")};
     for (const RewardItem& reward : cases) {
         SCOPED_TRACE(reward.itemTypeString + " x" + std::to_string(reward.quantity));
         int completed = 0;
-        rewards->ClaimReward(reward, [&] { ++completed; }, "GiftWheel", true, true);
+        rewards->ClaimReward(
+            reward, [&] { ++completed; }, "GiftWheel", true, true);
         EXPECT_EQ(completed, 1);
         EXPECT_EQ(manager->uiGiftBox.Get(), nullptr);
     }
@@ -271,7 +288,8 @@ TEST_F(RewardClaimTest, NothingToShowCompletesAtOnce) {
     // claim still ends.
     const int before = ProgressManager::Instance()->GetPregameBoosterCount(PregameBoosterStringEnum::Bomb);
     int completed = 0;
-    rewards->ClaimReward(RewardItem(RewardStringEnum::Bomb, 2), [&] { ++completed; }, "GiftWheel", true, true);
+    rewards->ClaimReward(
+        RewardItem(RewardStringEnum::Bomb, 2), [&] { ++completed; }, "GiftWheel", true, true);
     game.StepSeconds(3);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(ProgressManager::Instance()->GetPregameBoosterCount(PregameBoosterStringEnum::Bomb), before);
@@ -299,7 +317,8 @@ TEST_F(RewardClaimTest, AGrantSurvivesTheSceneEndingMidClaimAndIsNeverRepeated) 
         rewards->AddToProgress(reward, "GiftWheel");
         rewards->DecreaseCounterDisplayValue(reward);
         bool completed = false;
-        rewards->ClaimReward(reward, [&] { completed = true; }, "GiftWheel", true, true);
+        rewards->ClaimReward(
+            reward, [&] { completed = true; }, "GiftWheel", true, true);
         game.StepSeconds(0.5);
         if (rewards->IsWrappedReward(kind)) {
             EXPECT_NE(manager->uiGiftBox.Get(), nullptr);
@@ -314,7 +333,8 @@ TEST_F(RewardClaimTest, AGrantSurvivesTheSceneEndingMidClaimAndIsNeverRepeated) 
 
         InitializeScene();
         const Balances afterRestart = Read(reloaded);
-        rewards->ClaimReward(reward, [] {}, "GiftWheel", true, true);
+        rewards->ClaimReward(
+            reward, [] {}, "GiftWheel", true, true);
         if (rewards->IsWrappedReward(kind)) {
             OpenAndClaimBox();
         }

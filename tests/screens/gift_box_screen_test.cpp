@@ -28,13 +28,15 @@ class GiftBoxScreenTest : public UIShellTest {
     static RewardItemGroup Group(const std::vector<const RewardStringEnum*>& kinds) {
         RewardItemGroup group;
         group.rewardItems.emplace();
-        for (const RewardStringEnum* kind : kinds) group.rewardItems->push_back(std::make_shared<RewardItem>(*kind, 1));
+        for (const RewardStringEnum* kind : kinds)
+            group.rewardItems->push_back(std::make_shared<RewardItem>(*kind, 1));
         return group;
     }
 
     UIGiftBoxScript* Open(const std::vector<const RewardStringEnum*>& kinds,
                           const RewardStringEnum& wrapper = RewardStringEnum::Gift) {
-        manager->ShowGiftBoxScreen(Group(kinds), [this] { ++claims; }, wrapper);
+        manager->ShowGiftBoxScreen(
+            Group(kinds), [this] { ++claims; }, wrapper);
         engine::GameObject* screen = manager->uiGiftBox.Get();
         return screen != nullptr ? screen->GetComponent<UIGiftBoxScript>() : nullptr;
     }
@@ -114,7 +116,8 @@ TEST_F(GiftBoxScreenTest, ContentsLandInTheirCellsOneTenthApartThenTheClaimButto
         for (std::size_t i = 0; i < landedAt.size(); ++i) {
             ASSERT_GE(landedAt[i], 0) << i;
             // Each icon sits in the anchor of its own cell.
-            EXPECT_EQ(box->rewardItems[i]->transform()->parent(), box->gridTargets[i]->transform()->GetChild(0));
+            EXPECT_EQ(box->rewardItems[i]->transform()->parent(),
+                      box->gridTargets[i]->transform()->GetChild(0));
             EXPECT_NEAR(landedAt[i] - landedAt[0], 0.1f * static_cast<float>(i), 2 * kFrame);
         }
         EXPECT_NEAR(claimShownAt, landedAt.back(), 2 * kFrame);
@@ -145,12 +148,14 @@ TEST_F(GiftBoxScreenTest, ASecondBoxReplacesTheFirstAndItsTweens) {
     TapScreen();
     game.StepSeconds(1.5);
     const engine::GameObject* firstObject = first->gameObject();
-    ASSERT_TRUE(engine::TweenManager::Instance().IsTweening(engine::TweenId(static_cast<const void*>(firstObject))));
+    ASSERT_TRUE(
+        engine::TweenManager::Instance().IsTweening(engine::TweenId(static_cast<const void*>(firstObject))));
     const engine::Handle<engine::GameObject> firstHandle = engine::HandleOf(first->gameObject());
     Open({&RewardStringEnum::Laser});
     game.Step();
     EXPECT_EQ(firstHandle.Get(), nullptr);
-    EXPECT_FALSE(engine::TweenManager::Instance().IsTweening(engine::TweenId(static_cast<const void*>(firstObject))));
+    EXPECT_FALSE(
+        engine::TweenManager::Instance().IsTweening(engine::TweenId(static_cast<const void*>(firstObject))));
 }
 
 TEST_F(GiftBoxScreenTest, TheMapStaysStillFromOpeningToTheOneClaim) {
@@ -167,6 +172,44 @@ TEST_F(GiftBoxScreenTest, TheMapStaysStillFromOpeningToTheOneClaim) {
     EXPECT_EQ(claims, 1);
     EXPECT_FALSE(map->isScrollingDisabled);
     EXPECT_FALSE(box->gameObject()->activeSelf());
+}
+
+TEST_F(GiftBoxScreenTest, ALongRowOfContentsLandsOnScreen) {
+    const std::vector<const RewardStringEnum*> all = {&RewardStringEnum::Spin,
+                                                      &RewardStringEnum::Laser,
+                                                      &RewardStringEnum::InfiniteLaser,
+                                                      &RewardStringEnum::Bomb,
+                                                      &RewardStringEnum::FlashBomb,
+                                                      &RewardStringEnum::ColorBomb,
+                                                      &RewardStringEnum::InfiniteBomb,
+                                                      &RewardStringEnum::InfiniteFlashBomb,
+                                                      &RewardStringEnum::InfiniteColorBomb};
+    for (const std::size_t n : {3u, 4u, 9u}) {
+        SCOPED_TRACE(n);
+        UIGiftBoxScript* box = Open({all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n)});
+        game.StepSeconds(0.8);
+        TapScreen();
+        game.StepSeconds(2.5);
+        ASSERT_TRUE(box->claimButton->activeInHierarchy());
+        auto* screen = manager->uiCanvasModal.Get()->GetComponent<engine::RectTransform>();
+        screen->SyncAncestry();
+        const auto edges = screen->GetWorldCorners();
+        for (engine::GameObject* icon : box->rewardItems) {
+            auto* rect = icon->GetComponent<engine::RectTransform>();
+            rect->SyncAncestry();
+            const auto corners = rect->GetWorldCorners();
+            EXPECT_GE(corners[0].x, edges[0].x) << icon->name();
+            EXPECT_LE(corners[2].x, edges[2].x) << icon->name();
+        }
+    }
+}
+
+TEST_F(GiftBoxScreenTest, WithoutAModalCanvasTheContentsAreClaimedAtOnce) {
+    engine::Object::Destroy(manager->uiCanvasModal.Get());
+    game.Step();
+    EXPECT_EQ(Open({&RewardStringEnum::Spin}), nullptr);
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(map->isScrollingDisabled);
 }
 
 }  // namespace
