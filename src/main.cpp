@@ -27,6 +27,7 @@
 #include "frame/game_content.h"
 #include "frame/game_manager.h"
 #include "frame/scene_names.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
     if (backend == nullptr) return kRunFailed;
     engine::Application application(std::move(backend));
+    // The game is portrait: a landscape window shows it whole, between bars.
+    application.KeepAspectAtMost(UIManager::kWidestScreenAspect);
     if (options.fps) engine::Display::SetRefreshRate(*options.fps);
     if (options.safeArea) engine::Display::SetSafeArea(*options.safeArea);
     if (script) application.SetInputScript(std::move(*script));
