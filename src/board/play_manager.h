@@ -395,6 +395,9 @@ class PlayManager : public engine::Component {
     static std::string preprocessLevelText(std::string_view text);
     // The first level of GS->world with that name; null when none.
     const mylevel* findLevelWithName(std::string_view name) const;
+    // The last map level the catalogue holds (the highest level numbered in
+    // order); 0 when the catalogue cannot be read. The map offers none past it.
+    int GetLastCatalogueLevel();
     // The levels of loadedLevels; -1, with a red overlay message, when there
     // are none to parse or they do not parse.
     int CountLoadedLevels() const;

@@ -10,6 +10,7 @@
 #include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/core/templates.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -44,6 +45,14 @@ engine::GameObject* InstantiateAimPiece(std::string_view name) {
     engine::GameObject* piece = engine::GameObject::Create(std::string(name));
     piece->transform()->SetPosition(kShooterPosition);
     return piece;
+}
+
+// The transition that opened the play scene is still uncovering it, and a
+// change of scene asked for meanwhile is dropped: go once it has ended.
+engine::Routine ReturnToMapOnceUncovered() {
+    co_await engine::WaitUntil(
+        [] { return GameManager::instance == nullptr || !GameManager::instance->sceneTransitionInProgress; });
+    if (GameManager::instance != nullptr) GameManager::instance->GoToScene(kSceneAfterFailedSetUp);
 }
 
 void SetSpriteColour(engine::GameObject* object, engine::Color colour) {
@@ -155,7 +164,7 @@ bool PlayManager::initializeGameElements() {
         if (GameManager::instance != nullptr) GameManager::instance->openSpecialLevel.clear();
         if (UIManager::instance != nullptr)
             UIManager::instance->ShowOverlayMessage("This level could not be opened.");
-        if (GameManager::instance != nullptr) GameManager::instance->GoToScene(kSceneAfterFailedSetUp);
+        StartRoutine(ReturnToMapOnceUncovered());
         return false;
     }
 
