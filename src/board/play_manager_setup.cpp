@@ -30,21 +30,10 @@ constexpr float kPlayAreaHalfWidth = 7.68f;
 constexpr float kPlayAreaHalfHeight = 10.24f;
 constexpr float kMusicFadeSeconds = 5;
 constexpr engine::Vec3 kShooterPosition{0, -9.216f, 0};
-constexpr std::string_view kAimlineTemplate = "aimline";
-constexpr std::string_view kArrowHeadTemplate = "arrowHead";
 constexpr std::string_view kSceneAfterFailedSetUp = "Map";
 
 ProgressManager& Progress() {
     return *ProgressManager::Instance();
-}
-
-// The aim line's pieces come with the aim line's own art; until then they are
-// plain objects of the same names, so the set-up and the frame find them.
-engine::GameObject* InstantiateAimPiece(std::string_view name) {
-    if (engine::Templates::Has(name)) return engine::Templates::Instantiate(name, kShooterPosition);
-    engine::GameObject* piece = engine::GameObject::Create(std::string(name));
-    piece->transform()->SetPosition(kShooterPosition);
-    return piece;
 }
 
 // The transition that opened the play scene is still uncovering it, and a
@@ -186,10 +175,10 @@ bool PlayManager::initializeGameElements() {
 void PlayManager::createAimline() {
     GS->isLongAimlineEnabled =
         !Progress().IsLongAimlineDisabled() && FirebaseHelper::IsLongAimlineSupportEnabled();
-    engine::GameObject* aimline = InstantiateAimPiece(kAimlineTemplate);
+    engine::GameObject* aimline = engine::Templates::Instantiate(AimTemplates::aimline, kShooterPosition);
     aimline->AddComponent<aimlineComponent>();
     GS->aimline = aimline->handle();
-    engine::GameObject* arrowHead = InstantiateAimPiece(kArrowHeadTemplate);
+    engine::GameObject* arrowHead = engine::Templates::Instantiate(AimTemplates::arrowHead, kShooterPosition);
     GS->arrowHead = arrowHead->handle();
 
     engine::Color colour = engine::Color::White();
