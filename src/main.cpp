@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,14 +14,20 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/backend/null/null_backend.h"
 #include "engine/backend/sdl/sdl_backend.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/device/display.h"
+#include "engine/device/url.h"
+#include "engine/io/documents_folder.h"
 #include "engine/io/storage.h"
 #include "frame/debug_console.h"
 #include "frame/development_scenes.h"
 #include "frame/game_content.h"
+#include "frame/game_manager.h"
 #include "frame/scene_names.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -55,19 +64,51 @@ std::string FirstScene(const engine::LaunchOptions& options) {
     return SceneNames::kInitialLoader;
 }
 
+// What --scene accepts, for --help.
+std::string SceneNamesForHelp() {
+    std::string names = std::string(SceneNames::kMenu) + ", " + SceneNames::kMap + ", " + SceneNames::kPlay;
+    const std::vector<std::string_view> development = DevelopmentSceneNames();
+    for (std::size_t i = 0; i < development.size(); ++i) {
+        names += i == 0 ? "; development scenes: " : ", ";
+        names += development[i];
+    }
+    return names;
+}
+
+// The clock and the seed of the run. A headless run (or one given a start
+// time) reads every "now" from a clock that moves with its frames; the seed
+// defaults to the game's own rule at the start time. Both are logged, so any
+// run can be repeated exactly.
+void FixClockAndSeed(engine::LaunchOptions& options, std::optional<engine::FrameClock>& frameClock) {
+    using namespace std::chrono;
+    const auto start = options.startTime.value_or(floor<seconds>(system_clock::now()));
+    if (options.headless || options.startTime) {
+        frameClock.emplace(start);
+        engine::Clock::Install(&*frameClock);
+    }
+    if (!options.seed) options.seed = GameManager::SeedFromClock();
+    engine::Random::InitState(*options.seed);
+    const std::string startText = engine::LaunchOptions::FormatUtcDateTime(start);
+    engine::Log::Info(fmt::format("Run started at {} with seed {} (to repeat it: --start-time {} --seed {})",
+                                  startText, *options.seed, startText, *options.seed));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     auto parsed = engine::LaunchOptions::Parse(arguments, BuildSettings::kDevelopmentBuild);
     if (!parsed.ok()) return UsageError(parsed.error());
-    const engine::LaunchOptions& options = parsed.value();
+    engine::LaunchOptions options = parsed.value();
     if (options.help) {
-        std::fputs(engine::LaunchOptions::Help(BuildSettings::kDevelopmentBuild).c_str(), stdout);
+        std::fputs(engine::LaunchOptions::Help(BuildSettings::kDevelopmentBuild, SceneNamesForHelp()).c_str(),
+                   stdout);
         return 0;
     }
-    engine::LaunchOptions::SetCurrent(options);
     engine::Log::Info(std::string("Pomberly ") + BuildSettings::kVersion);
+    std::optional<engine::FrameClock> frameClock;
+    FixClockAndSeed(options, frameClock);
+    engine::LaunchOptions::SetCurrent(options);
     DebugConsole::debugModeSetting = BuildSettings::kDevelopmentBuild && options.debug;
 
     std::optional<engine::InputScript> script;
@@ -76,7 +117,18 @@ int main(int argc, char** argv) {
         if (!loaded.ok()) return UsageError(loaded.error());
         script = std::move(loaded).value();
     }
-    if (options.dataDir) engine::Storage::SetDataFolder(*options.dataDir);
+    if (options.dataDir) {
+        engine::Storage::SetDataFolder(*options.dataDir);
+        // The older version's files are looked for there too, never in the player's own folder.
+        engine::DocumentsFolder::SetPath(*options.dataDir / "Documents");
+    }
+    // A headless run never starts a browser: it names the address instead.
+    if (options.headless) {
+        engine::Url::SetOpener([](const std::string& address) {
+            engine::Log::Info("Headless run: not opening " + address);
+            return true;
+        });
+    }
 
     RegisterDevelopmentScenes();
     RegisterGameContent();
@@ -87,6 +139,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
     if (backend == nullptr) return kRunFailed;
     engine::Application application(std::move(backend));
+    // The game is portrait: a landscape window shows it whole, between bars.
+    application.KeepAspectAtMost(UIManager::kWidestScreenAspect);
     if (options.fps) engine::Display::SetRefreshRate(*options.fps);
     if (options.safeArea) engine::Display::SetSafeArea(*options.safeArea);
     if (script) application.SetInputScript(std::move(*script));

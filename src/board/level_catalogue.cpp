@@ -178,6 +178,15 @@ void LevelCatalogue::ResetRunState() {
     LastParsedCatalogue() = ParsedCatalogue{};
 }
 
+int LevelCatalogue::LastNumberedLevel(const PlayManager::myworld& world) {
+    int last = 0;
+    if (!world.levels) return last;
+    for (const PlayManager::mylevel& level : *world.levels) {
+        if (level.name && *level.name == std::to_string(level.level)) last = std::max(last, level.level);
+    }
+    return last;
+}
+
 void LevelCatalogue::NameLevels(PlayManager::myworld& world) {
     if (!world.levels) return;
     std::int32_t counter = 0;

@@ -44,6 +44,10 @@ class LevelCatalogue {
     // named levels keep theirs and do not advance the count.
     static void NameLevels(PlayManager::myworld& world);
 
+    // The highest level number of a level named by its number (as NameLevels
+    // names them); 0 when there is none.
+    static int LastNumberedLevel(const PlayManager::myworld& world);
+
     // The first level of that name in catalogue order; null when none.
     static const PlayManager::mylevel* FindLevelWithName(const PlayManager::myworld& world,
                                                          std::string_view name);

@@ -131,7 +131,7 @@ class PlayManager : public engine::Component {
     struct starConfiguration;
     struct BubbleTutorialDefinition;
     struct UIState;
-    // The in-game save record; it comes with the in-game save.
+    // The in-game save record (in_game_save_records.h).
     struct serializeableGameState;
     class aimlineComponent;
     class gridGroupComponent;
@@ -395,6 +395,9 @@ class PlayManager : public engine::Component {
     static std::string preprocessLevelText(std::string_view text);
     // The first level of GS->world with that name; null when none.
     const mylevel* findLevelWithName(std::string_view name) const;
+    // The last map level the catalogue holds (the highest level numbered in
+    // order); 0 when the catalogue cannot be read. The map offers none past it.
+    int GetLastCatalogueLevel();
     // The levels of loadedLevels; -1, with a red overlay message, when there
     // are none to parse or they do not parse.
     int CountLoadedLevels() const;
@@ -435,8 +438,8 @@ class PlayManager : public engine::Component {
     void SpawnButterflies();
     void SpawnStarPowerBombs(int N);
 
-    // ---- Aim colour and laser sight, which come with the aim line and the
-    //      laser (play_manager_aim_colour.cpp, play_manager_laser_setup.cpp) --
+    // ---- Aim colour and laser sight (play_manager_aim_colour.cpp,
+    //      play_manager_laser_setup.cpp) ----------------------------------------
 
     // The aiming colour of a bubble kind.
     engine::Color GetBubbleRGB(int num) const;

@@ -46,6 +46,13 @@ const PlayManager::mylevel* PlayManager::findLevelWithName(std::string_view name
     return LevelCatalogue::FindLevelWithName(*GS->world, name);
 }
 
+int PlayManager::GetLastCatalogueLevel() {
+    if (!preprocessedLevels) preprocessedLevels = LevelCatalogue::LoadBuiltInText();
+    if (!preprocessedLevels) return 0;
+    const auto parsed = LevelCatalogue::ParseAndNameShared(*preprocessedLevels);
+    return parsed.ok() ? LevelCatalogue::LastNumberedLevel(*parsed.value()) : 0;
+}
+
 int PlayManager::CountLoadedLevels() const {
     auto parsed = ParseLoadedLevels(loadedLevels);
     if (!parsed.ok()) {

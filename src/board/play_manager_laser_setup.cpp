@@ -1,6 +1,5 @@
-// The laser sight's level start. Its frame, ring and beam objects come with
-// the laser sight's art; here are the laser mode and the store's laser
-// timers, which the level's start and its save depend on.
+// The laser sight's level start: its objects, the laser mode and the
+// store's laser timers, which the level's start and its save depend on.
 
 #include "board/game_state.h"
 #include "board/play_manager.h"

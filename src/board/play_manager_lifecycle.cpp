@@ -10,6 +10,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "frame/debug_console.h"
+#include "frame/firebase_helper.h"
+#include "frame/game_manager.h"
 #include "progress/progress_manager.h"
 
 namespace {
@@ -60,17 +62,19 @@ void PlayManager::Update() {
 }
 
 void PlayManager::OnApplicationPause(bool paused) {
+    GameManager* root = GameManager::instance;
     if (paused) {
-        BoardOutsideCalls::SendAppClose(engine::Time::realtimeSinceStartupAsDouble() -
-                                        BoardOutsideCalls::TimeAtOpen());
+        const float openedAt = root != nullptr ? root->timeAtOpen : 0;
+        const double sessionLength = engine::Time::realtimeSinceStartup() - openedAt;
+        FirebaseHelper::Log("AppClose", {FirebaseHelper::FirebaseParameter("sessionLengthInSeconds", sessionLength)});
         if (NotificationsDue()) {
             DebugConsole::Log("Sending notifications on pause");
             BoardOutsideCalls::ScheduleNotifications();
         }
         return;
     }
-    BoardOutsideCalls::SendAppOpenEvents();
-    BoardOutsideCalls::SetTimeAtOpen(engine::Time::realtimeSinceStartupAsDouble());
+    FirebaseHelper::LogAppOpenEvents();
+    if (root != nullptr) root->timeAtOpen = engine::Time::realtimeSinceStartup();
 }
 
 void PlayManager::OnApplicationQuit() {

@@ -3,6 +3,8 @@
 // neighbours; a member of a falling block pops in the air.
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "board/board_feedback.h"
 #include "board/board_records.h"
@@ -15,8 +17,12 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "frame/scene_transition_manager.h"
 #include "frame/special_fx_manager.h"
+#include "ui/ui_display_counter_script.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -32,6 +38,27 @@ constexpr float kZoomHapticAt = 0.2f;
 
 float Kick() {
     return (10 * engine::Random::Value() - 5) * 0.02f;
+}
+
+// A collected stamp or butterfly: its counter drops by one at once and rises
+// again when the item, flying from where the bubble was, reaches it.
+void FlyToCollectibleCounter(const std::optional<std::string>& itemType, const char* appearSound, engine::Vec3 from,
+                             bool flyingAnimation) {
+    UIManager* ui = UIManager::instance;
+    if (ui == nullptr || !itemType) return;
+    engine::GameObject* counter = ui->GetCollectibleItemCounter(*itemType);
+    auto* display = counter != nullptr ? counter->GetComponentInChildren<UIDisplayCounterScript>(true) : nullptr;
+    if (display == nullptr || display->symbol == nullptr) return;
+    auto* canvas = display->symbol->gameObject()->GetComponentInParent<engine::Canvas>(true);
+    if (canvas == nullptr) return;
+    display->IncreasePermanently(-1);
+    const engine::Handle<UIDisplayCounterScript> shown = engine::HandleOf(display);
+    ui->AnimateRewards(
+        1, display->symbol->sprite(), canvas->GetComponent<engine::RectTransform>(), display->symbol->rectTransform(),
+        [shown](int) {
+            if (UIDisplayCounterScript* c = shown.Get()) c->IncreasePermanently(1);
+        },
+        nullptr, 0, std::string(appearSound), from, flyingAnimation);
 }
 
 void PopBurst(engine::Vec3 at) {
@@ -148,11 +175,14 @@ void PlayManager::runDelayedEffect(const delayedEffectClass& R, bool& offBoard) 
             });
         }
     } else if (!R.skipSeasonalStampCollection) {
-        // The HUD counters of stamps and butterflies come with the play HUD.
-        if (stamp) GS->seasonalStampsCollected += 1;
+        if (stamp) {
+            GS->seasonalStampsCollected += 1;
+            FlyToCollectibleCounter(GS->seasonalStickerTypeOnStartup, "stickerPeelSound", at, false);
+        }
         if (butterfly) {
             GS->butterfliesCollected += 1;
             BoardFeedback::PlayThrottled("butterflyFlapClip", 1, kThrottleSeconds);
+            FlyToCollectibleCounter(GS->butterflyTypeOnStartup, "butterflyCollectionClip", at, true);
         }
     }
 

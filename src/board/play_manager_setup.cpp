@@ -10,6 +10,7 @@
 #include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/core/templates.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -29,21 +30,18 @@ constexpr float kPlayAreaHalfWidth = 7.68f;
 constexpr float kPlayAreaHalfHeight = 10.24f;
 constexpr float kMusicFadeSeconds = 5;
 constexpr engine::Vec3 kShooterPosition{0, -9.216f, 0};
-constexpr std::string_view kAimlineTemplate = "aimline";
-constexpr std::string_view kArrowHeadTemplate = "arrowHead";
 constexpr std::string_view kSceneAfterFailedSetUp = "Map";
 
 ProgressManager& Progress() {
     return *ProgressManager::Instance();
 }
 
-// The aim line's pieces come with the aim line's own art; until then they are
-// plain objects of the same names, so the set-up and the frame find them.
-engine::GameObject* InstantiateAimPiece(std::string_view name) {
-    if (engine::Templates::Has(name)) return engine::Templates::Instantiate(name, kShooterPosition);
-    engine::GameObject* piece = engine::GameObject::Create(std::string(name));
-    piece->transform()->SetPosition(kShooterPosition);
-    return piece;
+// The transition that opened the play scene is still uncovering it, and a
+// change of scene asked for meanwhile is dropped: go once it has ended.
+engine::Routine ReturnToMapOnceUncovered() {
+    co_await engine::WaitUntil(
+        [] { return GameManager::instance == nullptr || !GameManager::instance->sceneTransitionInProgress; });
+    if (GameManager::instance != nullptr) GameManager::instance->GoToScene(kSceneAfterFailedSetUp);
 }
 
 void SetSpriteColour(engine::GameObject* object, engine::Color colour) {
@@ -155,7 +153,7 @@ bool PlayManager::initializeGameElements() {
         if (GameManager::instance != nullptr) GameManager::instance->openSpecialLevel.clear();
         if (UIManager::instance != nullptr)
             UIManager::instance->ShowOverlayMessage("This level could not be opened.");
-        if (GameManager::instance != nullptr) GameManager::instance->GoToScene(kSceneAfterFailedSetUp);
+        StartRoutine(ReturnToMapOnceUncovered());
         return false;
     }
 
@@ -177,10 +175,10 @@ bool PlayManager::initializeGameElements() {
 void PlayManager::createAimline() {
     GS->isLongAimlineEnabled =
         !Progress().IsLongAimlineDisabled() && FirebaseHelper::IsLongAimlineSupportEnabled();
-    engine::GameObject* aimline = InstantiateAimPiece(kAimlineTemplate);
+    engine::GameObject* aimline = engine::Templates::Instantiate(AimTemplates::aimline, kShooterPosition);
     aimline->AddComponent<aimlineComponent>();
     GS->aimline = aimline->handle();
-    engine::GameObject* arrowHead = InstantiateAimPiece(kArrowHeadTemplate);
+    engine::GameObject* arrowHead = engine::Templates::Instantiate(AimTemplates::arrowHead, kShooterPosition);
     GS->arrowHead = arrowHead->handle();
 
     engine::Color colour = engine::Color::White();

@@ -10,9 +10,8 @@
 #include "frame/timed_challenge_type_string_enum.h"
 
 // One entry of the timed event catalogue: what the event is, when it runs,
-// how many items each stage asks for and what each stage pays. Only the
-// members the progress store uses exist so far; the looks and texts come with
-// the catalogue.
+// how many items each stage asks for and what each stage pays: the members
+// the progress store and the stage rewards read.
 class TimedChallengeDefinition {
   public:
     const TimedChallengeTypeStringEnum* type = nullptr;

@@ -28,6 +28,13 @@ void RegisterDevelopmentScenes() {
     RegisterUIGalleryScene();
 }
 
+std::vector<std::string_view> DevelopmentSceneNames() {
+    if (!BuildSettings::kDevelopmentBuild) return {};
+    std::vector<std::string_view> names(kDevelopmentSceneNames.begin(), kDevelopmentSceneNames.end());
+    names.front() = kEngineTestShortName;  // the engine's test scene, by the name --scene takes
+    return names;
+}
+
 std::optional<std::string> DevelopmentSceneNamed(std::string_view requested) {
     if (!BuildSettings::kDevelopmentBuild) return std::nullopt;
     if (requested == kEngineTestShortName) return std::string(engine::kEngineTestSceneName);

@@ -157,10 +157,15 @@ void GameManager::CreateNotificationsManager() {
     if (auto* notifications = created->GetComponent<GameNotificationsScript>()) notifications->Initialize();
 }
 
+std::uint32_t GameManager::SeedFromClock() {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(Helper::getLocalTime().ticks()));
+}
+
 void GameManager::SeedEngineRandom() {
-    // The low 32 bits of the local clock's ticks: cosmetic randomness differs per launch.
-    const auto ticks = static_cast<std::uint64_t>(Helper::getLocalTime().ticks());
-    engine::Random::InitState(static_cast<std::uint32_t>(ticks));
+    // A run launched with a seed (the game's launch always fixes one) keeps
+    // it, so the same seed gives the same boards.
+    const auto& seed = engine::LaunchOptions::Current().seed;
+    engine::Random::InitState(seed ? *seed : SeedFromClock());
 }
 
 void GameManager::OpenLaunchScene() {

@@ -70,6 +70,10 @@ class GameManager : public engine::Component {
     // Handler of the engine's scene-loaded event.
     void sceneLoaded(const engine::Scene& scene, engine::LoadSceneMode mode);
 
+    // The low 32 bits of the local clock's ticks: the seed of a run that was
+    // given none, so cosmetic randomness differs per launch.
+    static std::uint32_t SeedFromClock();
+
     // Start-of-run state: no root object.
     static void ResetRunState();
 

@@ -1,7 +1,9 @@
 #include "frame/map_placeholder.h"
 
+#include <algorithm>
 #include <string>
 
+#include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "frame/game_manager.h"
@@ -29,9 +31,12 @@ void Build() {
     UIBuilder::Label(UIBuilder::Rect("Title", root, {0, 1}, {1, 1}, {0.5f, 1}, {-100, 220}, {0, -260}), "World Map",
                      140, engine::Alignment::MiddleCenter, engine::Color{0.13f, 0.28f, 0.56f, 1}, true);
 
-    // The next level to win, as the map's own path will offer it.
+    // The next level to win, as the map's own path will offer it; once every
+    // level is won, the last one again, never one the catalogue lacks.
     const ProgressManager* progress = ProgressManager::Instance();
-    const int next = progress != nullptr ? progress->GetHighestCompletedLevel() + 1 : 1;
+    int next = progress != nullptr ? progress->GetHighestCompletedLevel() + 1 : 1;
+    const int last = PlayManager::instance != nullptr ? PlayManager::instance->GetLastCatalogueLevel() : 0;
+    if (last > 0) next = std::min(next, last);
     const UIBuilder::ButtonParts level = UIBuilder::Button("LevelButton", root, {640, 220}, "menu_button_green",
                                                            "Level " + std::to_string(next), 96);
     level.rect->SetAnchoredPosition({0, 120});

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "events/reward_item.h"
 
 // The world map's manager, a component of the persistent root object. Only
-// the two queries the progress store makes exist so far; the map scene itself
-// comes with the map.
+// what the progress store calls exists so far (the level count and the
+// welcome-back decision); the map scene itself comes with the map.
 class MapManager : public engine::Component {
   public:
     static MapManager* instance;
@@ -18,6 +20,9 @@ class MapManager : public engine::Component {
 
     // While set the map ignores touches (the UI holds the input).
     bool isScrollingDisabled = false;
+
+    // The pending welcome-back gift, none when none; the map's opening takes it.
+    std::optional<RewardItem> welcomeBackGift;
 
     // The template of the map's floating decorations: one object with a sprite renderer.
     std::string mapObjectPrefab;

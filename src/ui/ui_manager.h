@@ -151,6 +151,10 @@ class UIManager : public engine::Component {
     // The level-background dimmer of the victory view, once it exists.
     engine::Handle<engine::GameObject> levelBackgroundDimmer;
 
+    // The widest screen (width / height) the layouts and the camera are made
+    // for; a wider window shows the game centred between bars, never cropped.
+    static constexpr float kWidestScreenAspect = 0.75f;
+
     // ---- Canvases ---------------------------------------------------------------
     void InitializeCanvas(bool usePlaySceneSafeMargins);
     engine::Canvas* GetUICanvas() const { return uiCanvas.Get(); }

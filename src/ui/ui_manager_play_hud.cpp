@@ -15,6 +15,7 @@
 #include "frame/scene_transition_manager.h"
 #include "play/ui_star_power_button_script.h"
 #include "progress/progress_manager.h"
+#include "ui/ui_builder.h"
 #include "ui/ui_canvas_script.h"
 #include "ui/ui_collectible_counter_script.h"
 #include "ui/ui_display_counter_script.h"
@@ -29,8 +30,9 @@ namespace {
 
 constexpr const char* kStarPowerAppearClip = "starPowerAppear";
 // The level caption is a faint watermark: stronger over light backgrounds.
-constexpr float kCaptionAlphaOnLight = 0.7f;
-constexpr float kCaptionAlphaOnDark = 0.18f;
+// The caption reads on every band: dark ink over the light skies, white over
+// the dark ones, both a little see-through.
+constexpr float kCaptionAlpha = 0.7f;
 
 // Where a canvas's widgets go: inside its safe area, or the canvas itself
 // when it has none.
@@ -125,7 +127,7 @@ void UIManager::InitializeLevelNumber() {
         text->SetText("- " + std::to_string(ProgressManager::Instance()->GetActiveLevel()) + " -");
     }
     const bool light = PlayManager::instance != nullptr && PlayManager::instance->GetIsLightBackground();
-    text->SetColor(engine::Color::White().WithAlpha(light ? kCaptionAlphaOnLight : kCaptionAlphaOnDark));
+    text->SetColor((light ? UIBuilder::kInk : engine::Color::White()).WithAlpha(kCaptionAlpha));
 }
 
 void UIManager::InitializeLevelScores() {

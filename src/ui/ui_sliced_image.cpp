@@ -47,7 +47,10 @@ void UISlicedImage::Draw(const engine::UIDrawContext& context) const {
 
     const engine::SpriteInfo& info = engine::SpriteLibrary::Get(sprite_);
     const float aspect = info.pixelWidth / std::max(info.pixelHeight, 1.0f);
-    const bool alongX = area.width / area.height >= aspect;
+    // Along the rectangle's length when it lies the same way as the sprite: a
+    // wide button sprite on a shorter wide button is cut in its even middle,
+    // never stacked in copies one above the other.
+    const bool alongX = area.width / area.height >= std::min(aspect, 1.0f);
     // The sprite at its own proportions across the short side.
     const float natural = alongX ? area.height * aspect : area.width / aspect;
     const float length = alongX ? area.width : area.height;

@@ -8,7 +8,9 @@
 // shape: along the axis the rectangle is longer than the sprite, the two ends
 // are drawn at the sprite's proportions and only the middle is stretched. So
 // one rounded panel or button sprite serves every length without squashed
-// corners. The sprite's middle must be even along that axis.
+// corners; a rectangle shorter than the sprite along its length shows the
+// sprite's two ends, cut in the middle. The sprite's middle must be even along
+// that axis.
 class UISlicedImage final : public engine::Graphic {
   public:
     const std::string& sprite() const { return sprite_; }

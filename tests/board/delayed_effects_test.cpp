@@ -70,19 +70,31 @@ TEST_F(DelayedEffectsTest, APopWhoseCellHoldsAnotherBubbleLeavesTheNewcomer) {
 
 TEST_F(DelayedEffectsTest, ARecordOfADestroyedBubbleStillRunsItsActionAndCountsItsPoints) {
     CountSounds();
+    // A lone bubble away from the centre hangs: the pass's hand-over drops it
+    // with the points of the last scoring record.
+    play->setGrid(6, 0, 3);
+    play->setGrid(1, 1, 5);
+    const GameObjectHandle doomed = cell(1, 1)->handle();
+    engine::Object::Destroy(doomed.Get());
+    game.Step();
+    ASSERT_EQ(doomed.Get(), nullptr);
+    clips.clear();
+
     bool ran = false;
     Record r = Action([&ran] { ran = true; });
+    r.i = 1;
+    r.j = 1;
+    r.Object = doomed;
     r.points = 3;
     play->delayEffect(gs().frameCounter, r);
-    for (int n = 0; n < 4; ++n) {
-        Record pop;
-        pop.points = 1;
-        play->delayEffect(gs().frameCounter, pop);
-    }
-    play->handleDelayedEffects(false);
+    EXPECT_EQ(play->handleDelayedEffects(false), 1);
     EXPECT_TRUE(ran);
-    game.Step();
-    EXPECT_EQ(clips["popEffectClip"], 1) << "one pop sound per pass";
+    EXPECT_EQ(clips["popEffectClip"], 1) << "the record counted as a pop";
+
+    std::vector<int> fallingPoints;
+    for (const auto& [frame, bucket] : gs().delayedEffects)
+        for (const auto& [index, record] : bucket) fallingPoints.push_back(record.points);
+    EXPECT_EQ(fallingPoints, std::vector<int>{3}) << "the hanging bubble falls with the destroyed record's points";
 }
 
 TEST_F(DelayedEffectsTest, APaintedNeighbourLeavesNoInvisibleEffectBehind) {

@@ -128,6 +128,14 @@ TEST_F(InGameSaveTest, SaveIsWrittenOnEachChangeFromBusyToAtRest) {
     gs().halted = false;
     EXPECT_TRUE(step());
 
+    // While a scene transition runs the board does not count as at rest.
+    ASSERT_TRUE(engine::Storage::Delete(kSaveFile).ok());
+    root.sceneTransitionInProgress = true;
+    EXPECT_FALSE(play->CanSerialize());
+    EXPECT_FALSE(step());
+    root.sceneTransitionInProgress = false;
+    EXPECT_TRUE(step());
+
     // A booster used in this frame: neither this frame nor the next writes.
     ASSERT_TRUE(engine::Storage::Delete(kSaveFile).ok());
     gs().halted = true;

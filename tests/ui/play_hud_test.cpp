@@ -13,6 +13,7 @@
 #include "play/ui_star_power_button_script.h"
 #include "play_hud_fixture.h"
 #include "progress/progress_manager.h"
+#include "ui/ui_builder.h"
 #include "ui/ui_collectible_counter_script.h"
 #include "ui/ui_display_counter_script.h"
 #include "ui/ui_level_scores_script.h"
@@ -175,28 +176,28 @@ TEST_F(PlayHudTest, TheLevelCaptionSaysWhichLevelIsPlayed) {
         manager->InitializeLevelNumber();
         const auto* caption = manager->uiLevelNumber.Get()->GetComponentInChildren<engine::Text>(true);
         EXPECT_EQ(caption->text(), c.text) << c.special;
-        // No play state: not a light background, so the faint dark watermark.
-        EXPECT_NEAR(caption->color().a, 0.18f, 1e-6f) << c.special;
+        // No play state: not a light background, so white.
+        EXPECT_EQ(caption->color(), engine::Color::White().WithAlpha(0.7f)) << c.special;
         EXPECT_EQ(caption->transform()->parent(), SafeArea(manager->GetUICanvasBackground()));
     }
     // The harness clock starts on 2024-01-01.
     EXPECT_EQ(manager->GetDateString(), "2024/01/01");
 }
 
-TEST_F(PlayHudTest, TheCaptionIsStrongerOverALightBackground) {
+TEST_F(PlayHudTest, TheCaptionIsDarkOverALightBackgroundAndWhiteOverADarkOne) {
     auto* play = engine::GameObject::Create("PlayManager")->AddComponent<PlayManager>();
     play->GS = std::make_unique<PlayManager::gameState>();
     struct Case {
         int level;
-        float alpha;
+        engine::Color colour;
     };
     // Levels up to 22 have the light sky; level 30 is in space.
-    for (const Case c : {Case{5, 0.7f}, Case{30, 0.18f}}) {
+    for (const Case c : {Case{5, UIBuilder::kInk.WithAlpha(0.7f)}, Case{30, engine::Color::White().WithAlpha(0.7f)}}) {
         play->GS->gameLevel = c.level;
         ASSERT_EQ(play->GetIsLightBackground(), c.level == 5);
         manager->InitializeLevelNumber();
         const auto* caption = manager->uiLevelNumber.Get()->GetComponentInChildren<engine::Text>(true);
-        EXPECT_NEAR(caption->color().a, c.alpha, 1e-6f) << c.level;
+        EXPECT_EQ(caption->color(), c.colour) << c.level;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/app/input.h"
@@ -33,7 +34,7 @@ float SecondsBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
 Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     if (current != nullptr) Log::Error("A second Application was created; the first one stays current");
     if (current == nullptr) current = this;
-    Display::SetSize(backend_->ScreenWidth(), backend_->ScreenHeight());
+    FitScreen(backend_->ScreenWidth(), backend_->ScreenHeight());
     const int refreshRate = backend_->RefreshRate();
     Display::SetRefreshRate(refreshRate > 0 ? refreshRate : kDefaultFrameRate);
     EngineSystems::Register(&renderSystem_, SystemOrder::Render);
@@ -45,6 +46,24 @@ Application::~Application() {
 
 Application* Application::Current() {
     return current;
+}
+
+void Application::KeepAspectAtMost(float aspect) {
+    widestAspect_ = aspect > 0 ? aspect : 0;
+    FitScreen(windowWidth_, windowHeight_);
+}
+
+void Application::FitScreen(int windowWidth, int windowHeight) {
+    windowWidth_ = windowWidth;
+    windowHeight_ = windowHeight;
+    int width = windowWidth;
+    if (widestAspect_ > 0) {
+        const auto widest = static_cast<int>(std::lround(static_cast<double>(windowHeight) * widestAspect_));
+        width = std::clamp(widest, 1, std::max(windowWidth, 1));
+    }
+    screenArea_ = {(windowWidth - width) / 2, 0, width, windowHeight};
+    backend_->SetFrameArea(screenArea_);
+    Display::SetSize(screenArea_.width, screenArea_.height);
 }
 
 int Application::FixedStepRate() {
@@ -86,7 +105,7 @@ void Application::StepFrame(float deltaSeconds) {
 
 void Application::RunFrame(float deltaSeconds) {
     if (inputScript_) inputScript_->Deliver(framesRun_);
-    Input::BeginFrame(Display::Height());
+    Input::BeginFrame(windowHeight_, static_cast<float>(screenArea_.x), static_cast<float>(screenArea_.y));
     DrawList& list = DrawList::Current();
     list.Clear();
     FrameRunner::Step(deltaSeconds);
@@ -108,7 +127,7 @@ void Application::HandleEvents() {
                 Pause(false);
                 break;
             case SystemEvent::Kind::Resized:
-                Display::SetSize(event.width, event.height);
+                FitScreen(event.width, event.height);
                 break;
             case SystemEvent::Kind::Pointer:
                 Input::Queue(event.pointer);

@@ -39,6 +39,13 @@ class Application {
     long long framesRun() const { return framesRun_; }
     Backend& backend() { return *backend_; }
 
+    // Keeps the game's screen no wider than width / height = aspect: a wider
+    // window shows it centred between black bars. 0 (the default) lets the
+    // screen fill any window.
+    void KeepAspectAtMost(float aspect);
+    // Where the game's screen sits in the window, in window pixels (origin bottom left).
+    const PixelRect& screenArea() const { return screenArea_; }
+
     // The rate of fixed steps: Time::targetFrameRate when set, else 60.
     static int FixedStepRate();
 
@@ -47,6 +54,8 @@ class Application {
     void HandleEvents();
     void Pause(bool paused);
     void WaitWhilePaused();
+    // The screen for a window of this size: the size the game sees, and where frames go.
+    void FitScreen(int windowWidth, int windowHeight);
 
     std::unique_ptr<Backend> backend_;
     RenderSystem renderSystem_;
@@ -54,6 +63,10 @@ class Application {
     long long framesRun_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;
+    float widestAspect_ = 0;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
+    PixelRect screenArea_;
 };
 
 }  // namespace engine

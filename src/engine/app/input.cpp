@@ -48,7 +48,7 @@ void Input::Queue(const TextInputEvent& event) {
     State().typedQueue.push_back(event);
 }
 
-void Input::BeginFrame(int screenHeight) {
+void Input::BeginFrame(int windowHeight, float screenOriginX, float screenOriginY) {
     PointerState& state = State();
     state.down = false;
     state.up = false;
@@ -66,7 +66,8 @@ void Input::BeginFrame(int screenHeight) {
             state.down = press;
             state.up = release;
         }
-        state.position = Vec3{event.x, static_cast<float>(screenHeight) - event.y, 0};
+        state.position =
+            Vec3{event.x - screenOriginX, static_cast<float>(windowHeight) - event.y - screenOriginY, 0};
         state.queue.pop_front();
     }
 }

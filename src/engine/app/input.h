@@ -31,8 +31,10 @@ class Input {
     static void Queue(const PointerEvent& event);
     static void Queue(const TextInputEvent& event);
     // Starts a frame: applies the queued events up to the next press or release
-    // after the first. The screen height turns window rows into y-up pixels.
-    static void BeginFrame(int screenHeight);
+    // after the first. Events come in window pixels from the top left; the
+    // window's height turns rows into y-up pixels, and the screen's origin
+    // (where the game's frame sits in the window) makes them screen pixels.
+    static void BeginFrame(int windowHeight, float screenOriginX = 0, float screenOriginY = 0);
 
     // Nothing held, nothing typed, nothing queued, position (0, 0).
     static void Reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,11 +29,20 @@ struct LaunchOptions {
     std::optional<ScreenRect> safeArea;
     // Development builds only; the game's debug mode reads it.
     bool debug = false;
+    // Seed of the shared random generator; with the start time it makes a run repeatable.
+    std::optional<std::uint32_t> seed;
+    // The UTC moment the run's clock starts at (default: now).
+    std::optional<std::chrono::system_clock::time_point> startTime;
 
     // Arguments without the program name. --debug is refused unless
     // developmentBuild. The failure message names the argument at fault.
     static Result<LaunchOptions> Parse(const std::vector<std::string_view>& arguments, bool developmentBuild);
-    static std::string Help(bool developmentBuild);
+    // sceneNames: the names --scene accepts, as the help should list them.
+    static std::string Help(bool developmentBuild, std::string_view sceneNames);
+    // "YYYY-MM-DDTHH:MM:SS" with an optional "Z" (always UTC); a space may stand for the "T".
+    static std::optional<std::chrono::system_clock::time_point> ParseUtcDateTime(std::string_view text);
+    // The same form, with "Z", to whole seconds.
+    static std::string FormatUtcDateTime(std::chrono::system_clock::time_point instant);
 
     // The options of this run; the defaults until the application sets them.
     static const LaunchOptions& Current();

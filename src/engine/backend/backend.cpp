@@ -9,8 +9,13 @@ bool Backend::SaveRegion(const PixelRect& /*region*/, const std::filesystem::pat
     return false;
 }
 
+PixelRect Backend::FrameArea() const {
+    return frameArea_.value_or(PixelRect{0, 0, ScreenWidth(), ScreenHeight()});
+}
+
 bool Backend::SaveScreenshot(const std::filesystem::path& file) {
-    return SaveRegion({0, 0, ScreenWidth(), ScreenHeight()}, file);
+    const PixelRect area = FrameArea();
+    return SaveRegion({0, 0, area.width, area.height}, file);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/backend/pointer_event.h"
@@ -49,6 +50,11 @@ class Backend {
     // The screen in pixels.
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
+    // Where on the screen frames go: they are drawn at this area's size and
+    // shown there unscaled, the rest of the screen black.
+    void SetFrameArea(const PixelRect& area) { frameArea_ = area; }
+    // That area; the whole screen until set.
+    PixelRect FrameArea() const;
     // Whole hertz of the display, 0 when it does not say.
     virtual int RefreshRate() const = 0;
     // True when frames are paced by the wall clock (a visible window); false
@@ -62,6 +68,9 @@ class Backend {
     virtual bool SaveRegion(const PixelRect& region, const std::filesystem::path& file);
     // The whole last frame.
     virtual bool SaveScreenshot(const std::filesystem::path& file);
+
+  private:
+    std::optional<PixelRect> frameArea_;
 };
 
 }  // namespace engine

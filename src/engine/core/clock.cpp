@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/core/time.h"
+
 namespace engine {
 namespace {
 
@@ -26,5 +28,12 @@ std::chrono::seconds SystemClock::LocalOffsetAt(TimePoint instant) const {
     localtime_r(&seconds, &local);
     return std::chrono::seconds{local.tm_gmtoff};
 }
+
+Clock::TimePoint FrameClock::UtcNow() const {
+    const std::chrono::duration<double> elapsed{Time::realtimeSinceStartupAsDouble()};
+    return start_ + std::chrono::round<std::chrono::system_clock::duration>(elapsed);
+}
+
+std::chrono::seconds FrameClock::LocalOffsetAt(TimePoint instant) const { return zone_.LocalOffsetAt(instant); }
 
 }  // namespace engine

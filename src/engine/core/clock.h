@@ -30,6 +30,24 @@ public:
     std::chrono::seconds LocalOffsetAt(TimePoint instant) const override;
 };
 
+// A clock that moves with the frames: UTC now is the start time plus the
+// run's real time since start-up (Time), and the local zone is the machine's.
+// A headless run steps that time by exactly one frame per frame, so every
+// "now" it reads is the same on any machine, however loaded.
+class FrameClock final : public Clock {
+public:
+    explicit FrameClock(TimePoint start) : start_(start) {}
+
+    TimePoint UtcNow() const override;
+    std::chrono::seconds LocalOffsetAt(TimePoint instant) const override;
+
+    TimePoint start() const { return start_; }
+
+private:
+    TimePoint start_;
+    SystemClock zone_;
+};
+
 // A clock that stands still until told otherwise; for tests and scripted runs.
 class ManualClock final : public Clock {
 public:

@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -87,6 +88,38 @@ TEST_F(ApplicationTest, PauseResumeAndQuitFromTheMachineReachComponents) {
     EXPECT_EQ(application.framesRun(), 4);
     EXPECT_EQ(Display::Width(), 600);
     EXPECT_EQ(Display::Height(), 800);
+}
+
+TEST_F(ApplicationTest, AWindowWiderThanThePortraitScreenShowsItWholeBetweenBars) {
+    struct Case {
+        int windowWidth, windowHeight;
+        int x, width;  // of the screen in the window
+    };
+    application_.reset();
+    for (const Case& c : {Case{360, 640, 0, 360}, Case{1080, 1920, 0, 1080}, Case{1280, 720, 370, 540},
+                          Case{1000, 1000, 125, 750}, Case{2, 1, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight));
+        Application application(std::make_unique<ScriptedBackend>(
+            std::deque<std::vector<SystemEvent>>{{Event(SystemEvent::Kind::Resized, c.windowWidth, c.windowHeight)}}));
+        application.KeepAspectAtMost(0.75f);
+        // A click in the middle of the window is the middle of the screen.
+        const auto script = InputScript::Parse(fmt::format("0 {} {} down\n", c.windowWidth / 2, c.windowHeight / 2));
+        ASSERT_TRUE(script.ok());
+        application.SetInputScript(script.value());
+        application.Run(1);
+
+        EXPECT_EQ(Display::Width(), c.width);
+        EXPECT_EQ(Display::Height(), c.windowHeight);
+        const PixelRect area = application.backend().FrameArea();
+        EXPECT_EQ(area.x, c.x);
+        EXPECT_EQ(area.y, 0);
+        EXPECT_EQ(area.width, c.width);
+        EXPECT_EQ(area.height, c.windowHeight);
+        EXPECT_EQ(Input::pointerPosition(),
+                  (Vec3{static_cast<float>(c.windowWidth / 2 - c.x),
+                        static_cast<float>(c.windowHeight - c.windowHeight / 2), 0}));
+        Input::Reset();
+    }
 }
 
 TEST_F(ApplicationTest, ReplayedPointerEventsArriveOnTheirFrames) {

@@ -16,7 +16,8 @@ Result<LaunchOptions> Parse(std::vector<std::string_view> arguments, bool develo
 TEST(LaunchOptionsTest, ReadsEveryFlag) {
     const auto parsed =
         Parse({"--headless", "--frames", "60", "--fps=144", "--data-dir", "/tmp/d", "--window", "600x800",
-               "--screenshot", "out.png", "--input=taps.txt", "--scene", "Play", "--debug", "--safe-area", "0,40,540,880"});
+               "--screenshot", "out.png", "--input=taps.txt", "--scene", "Play", "--debug", "--safe-area", "0,40,540,880",
+               "--seed", "4294967295", "--start-time=2026-03-01T09:30:05Z"});
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     const LaunchOptions& options = parsed.value();
     EXPECT_TRUE(options.headless);
@@ -31,6 +32,9 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     EXPECT_TRUE(options.debug);
     EXPECT_EQ(options.safeArea, (ScreenRect{0, 40, 540, 880}));
     EXPECT_FALSE(options.help);
+    EXPECT_EQ(options.seed, 4294967295u);
+    ASSERT_TRUE(options.startTime.has_value());
+    EXPECT_EQ(options.startTime->time_since_epoch(), std::chrono::seconds{1772357405});
 }
 
 TEST(LaunchOptionsTest, DefaultsAreAWindowedRunWithoutDebug) {
@@ -64,6 +68,12 @@ TEST(LaunchOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--safe-area", "0,0,-5,10"}, true, "--safe-area needs"},
         {{"--safe-area"}, true, "--safe-area needs"},
         {{"--debug"}, false, "development builds only"},
+        {{"--seed", "-1"}, true, "--seed needs"},
+        {{"--seed", "4294967296"}, true, "--seed needs"},
+        {{"--start-time", "2026-03-01"}, true, "--start-time needs"},
+        {{"--start-time", "2026-02-29T10:00:00Z"}, true, "--start-time needs"},
+        {{"--start-time", "2026-03-01T24:00:00Z"}, true, "--start-time needs"},
+        {{"--start-time", "2026-03-01T09:30:00+01"}, true, "--start-time needs"},
         {{"--fullscreen"}, true, "unknown argument \"--fullscreen\""},
         {{"headless"}, true, "unknown argument \"headless\""},
     };
@@ -76,9 +86,27 @@ TEST(LaunchOptionsTest, RefusesBadArgumentsNamingThem) {
 }
 
 TEST(LaunchOptionsTest, HelpListsDebugOnlyInDevelopmentBuilds) {
-    EXPECT_NE(LaunchOptions::Help(true).find("--debug"), std::string::npos);
-    EXPECT_EQ(LaunchOptions::Help(false).find("--debug"), std::string::npos);
-    EXPECT_NE(LaunchOptions::Help(false).find("FRAME X Y down|up"), std::string::npos);
+    EXPECT_NE(LaunchOptions::Help(true, "Menu").find("--debug"), std::string::npos);
+    EXPECT_EQ(LaunchOptions::Help(false, "Menu").find("--debug"), std::string::npos);
+    EXPECT_NE(LaunchOptions::Help(false, "Menu").find("FRAME X Y down|up"), std::string::npos);
+}
+
+TEST(LaunchOptionsTest, HelpNamesTheScenesAndHowAHeadlessRunEnds) {
+    const std::string help = LaunchOptions::Help(false, "Menu, Map, Play");
+    EXPECT_NE(help.find("(Menu, Map, Play)"), std::string::npos) << help;
+    EXPECT_NE(help.find("without --frames it runs until it is closed"), std::string::npos) << help;
+    EXPECT_NE(help.find("--seed N"), std::string::npos);
+    EXPECT_NE(help.find("--start-time T"), std::string::npos);
+}
+
+TEST(LaunchOptionsTest, UtcDateTimesReadAndWriteTheSameForm) {
+    const auto instant = LaunchOptions::ParseUtcDateTime("2024-02-29 23:59:59");
+    ASSERT_TRUE(instant.has_value());
+    EXPECT_EQ(instant->time_since_epoch(), std::chrono::seconds{1709251199});
+    EXPECT_EQ(LaunchOptions::FormatUtcDateTime(*instant), "2024-02-29T23:59:59Z");
+    // Written to whole seconds, so a logged start time repeats the run.
+    EXPECT_EQ(LaunchOptions::FormatUtcDateTime(*instant + std::chrono::milliseconds{999}), "2024-02-29T23:59:59Z");
+    EXPECT_EQ(LaunchOptions::ParseUtcDateTime("1970-01-01T00:00:00Z")->time_since_epoch(), std::chrono::seconds{0});
 }
 
 }  // namespace

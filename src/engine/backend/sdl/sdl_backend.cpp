@@ -199,8 +199,8 @@ void SdlBackend::OnFingerEvent(const SDL_TouchFingerEvent& event, std::vector<Sy
 
 SDL_Texture* SdlBackend::FrameTexture() {
     if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
-    const int width = ScreenWidth();
-    const int height = ScreenHeight();
+    const int width = FrameArea().width;
+    const int height = FrameArea().height;
     if (frame_ != nullptr) {
         int frameWidth = 0;
         int frameHeight = 0;
@@ -227,7 +227,12 @@ void SdlBackend::Present(const DrawList& list) {
     canvas_->Draw(list);
     if (frame != nullptr) {
         SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+        // Black bars beside (or above and below) a frame narrower than the window.
+        const PixelRect area = FrameArea();
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect place{area.x, ScreenHeight() - area.y - area.height, area.width, area.height};
+        SDL_RenderCopy(renderer_, frame, nullptr, &place);
     }
     SDL_RenderPresent(renderer_);
 }

@@ -44,7 +44,7 @@ class SdlBackend final : public Backend {
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool offscreen);
     void OnWindowEvent(const SDL_WindowEvent& event, std::vector<SystemEvent>& events);
     void OnFingerEvent(const SDL_TouchFingerEvent& event, std::vector<SystemEvent>& events);
-    // The texture this frame is drawn into, matching the screen size; null
+    // The texture this frame is drawn into, matching the frame area; null
     // when the renderer cannot draw into textures (frames then go straight to
     // the window and cannot be captured).
     SDL_Texture* FrameTexture();
