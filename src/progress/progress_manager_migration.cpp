@@ -36,7 +36,7 @@ std::optional<std::string> ProgressManager::ReadCoronaProgress() const {
     for (const std::string_view relative : kCoronaProgressFiles) {
         DebugConsole::Log("Trying to read contents of Corona progress from file: " + folder + "/" +
                           std::string(relative));
-        auto text = engine::DocumentsFolder::ReadText(relative);
+        auto text = engine::DocumentsFolder::ReadText(relative, CoronaData::kMaxFileBytes);
         if (text.ok()) {
             DebugConsole::Log("SUCCESS!");
             return std::move(text).value();

@@ -55,7 +55,7 @@ std::optional<CoronaConsent> ConsentManager::ReadCoronaFile(const char* fileName
     const std::string candidates[] = {fileName, std::string("Documents/") + fileName};
     for (const std::string& relative : candidates) {
         DebugConsole::Log("Trying to read contents of Corona Consent from file: " + folder + "/" + relative);
-        auto text = engine::DocumentsFolder::ReadText(relative);
+        auto text = engine::DocumentsFolder::ReadText(relative, CoronaConsent::kMaxFileBytes);
         if (!text.ok()) {
             DebugConsole::Log("Could not read Corona Consent from above file");
             continue;

@@ -20,11 +20,27 @@ std::string JoinPath(std::string_view head, const std::string& tail) {
 
 }  // namespace json_detail
 
-Result<Json> ParseJson(std::string_view text) {
+namespace {
+
+struct TooDeep {};
+
+}  // namespace
+
+Result<Json> ParseJson(std::string_view text, int maxDepth) {
+    // The parser reports the depth of each opening bracket; stopping there keeps
+    // the work linear and the partial document shallow.
+    const Json::parser_callback_t limitDepth = [maxDepth](int depth, Json::parse_event_t event, Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= maxDepth) throw TooDeep{};
+        return true;
+    };
     try {
-        return Result<Json>::Success(Json::parse(text.begin(), text.end()));
+        return Result<Json>::Success(Json::parse(text.begin(), text.end(), limitDepth));
     } catch (const Json::exception& error) {
         return Result<Json>::Failure(ErrorKind::Parse, error.what());
+    } catch (const TooDeep&) {
+        return Result<Json>::Failure(ErrorKind::Parse,
+                                     "nested deeper than " + std::to_string(maxDepth) + " arrays and objects");
     }
 }
 

@@ -80,17 +80,17 @@ bool Storage::Exists(std::string_view name) {
     return std::filesystem::is_regular_file(path.value(), error);
 }
 
-std::optional<std::string> Storage::ReadText(std::string_view name) {
-    auto result = ReadTextResult(name);
+std::optional<std::string> Storage::ReadText(std::string_view name, std::size_t maxBytes) {
+    auto result = ReadTextResult(name, maxBytes);
     if (result.ok()) return std::move(result).value();
     if (result.missing()) Log::Debug("storage: " + result.error());
     return std::nullopt;
 }
 
-Result<std::string> Storage::ReadTextResult(std::string_view name) {
+Result<std::string> Storage::ReadTextResult(std::string_view name, std::size_t maxBytes) {
     const auto path = Resolve(name);
     if (!path.ok()) return Result<std::string>::Failure(ErrorKind::InvalidName, path.error());
-    auto result = io_detail::ReadWholeFile(path.value());
+    auto result = io_detail::ReadWholeFile(path.value(), {.maxBytes = maxBytes, .within = DataFolder()});
     if (!result.ok() && !result.missing()) Log::Warning("storage: " + result.error());
     return result;
 }

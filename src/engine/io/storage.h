@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,11 +39,17 @@ class Storage {
     // True when the name is valid and a regular file of that name exists.
     static bool Exists(std::string_view name);
 
+    // The longest file a reader takes unless its kind of file names another
+    // limit; no file the game writes comes near it.
+    static constexpr std::size_t kDefaultMaxBytes = std::size_t{1} << 20;
+
     // The whole file, or none. An unreadable or invalid name is logged as a
     // warning; a missing file only at debug level (first starts are normal).
-    static std::optional<std::string> ReadText(std::string_view name);
-    // The whole file, or why not: Missing, InvalidName or Io.
-    static Result<std::string> ReadTextResult(std::string_view name);
+    static std::optional<std::string> ReadText(std::string_view name, std::size_t maxBytes = kDefaultMaxBytes);
+    // The whole file, or why not: Missing, InvalidName, Refused or Io. Only a
+    // regular file of at most maxBytes is read; a link only to a file inside
+    // the data folder.
+    static Result<std::string> ReadTextResult(std::string_view name, std::size_t maxBytes = kDefaultMaxBytes);
 
     // Replaces the file atomically; creates the data folder and subfolder.
     static WriteResult WriteText(std::string_view name, std::string_view text);
