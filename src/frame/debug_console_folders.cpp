@@ -67,7 +67,8 @@ void DebugConsole::CheckCoronaProgress() {
                         ListFolder(WithoutFiles(dataFolder), true);
     if (!listed) return;
 
-    const engine::Result<std::string> text = engine::DocumentsFolder::ReadText(coronaFile, progress_records::CoronaData::kMaxFileBytes);
+    const engine::Result<std::string> text =
+        engine::DocumentsFolder::ReadText(coronaFile, progress_records::CoronaData::kMaxFileBytes);
     if (text.ok()) {
         Log("SUCCESS: " + text.value());
     } else {

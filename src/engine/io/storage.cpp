@@ -122,6 +122,21 @@ WriteResult Storage::Rename(std::string_view from, std::string_view to) {
     return Logged(io_detail::RenameFile(source.value(), target.value()));
 }
 
+Result<std::string> Storage::KeepDamaged(std::string_view name) {
+    const auto source = Resolve(name);
+    if (!source.ok()) return Result<std::string>::Failure(ErrorKind::InvalidName, source.error());
+    std::string kept;
+    for (int copy = 1; copy <= kKeptDamagedCopies; ++copy) {
+        kept = std::string(name) + ".corrupt" + (copy == 1 ? std::string() : "." + std::to_string(copy));
+        std::error_code error;
+        // Whatever holds the name, even a pipe or a dangling link, is a kept copy.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(DataFolder() / kept, error))) break;
+    }
+    const WriteResult renamed = Rename(name, kept);
+    if (!renamed.ok()) return Result<std::string>::Failure(renamed.kind(), renamed.error());
+    return Result<std::string>::Success(std::move(kept));
+}
+
 std::vector<std::string> Storage::List(std::string_view subfolder) {
     if (!subfolder.empty() && !IsValidSubfolder(subfolder)) {
         Log::Error("storage: rejected folder name " + io_detail::QuotedForLog(subfolder));

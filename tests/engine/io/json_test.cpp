@@ -151,7 +151,8 @@ TEST(JsonParse, BrokenTextIsAFailureWithTheParserMessage) {
 
 TEST(JsonParse, NestingIsLimited) {
     const auto nested = [](int depth, char open, char close) {
-        return std::string(static_cast<std::size_t>(depth), open) + std::string(static_cast<std::size_t>(depth), close);
+        return std::string(static_cast<std::size_t>(depth), open) +
+               std::string(static_cast<std::size_t>(depth), close);
     };
     const auto objects = [](int depth) {
         std::string text;

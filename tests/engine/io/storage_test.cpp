@@ -137,18 +137,22 @@ TEST(StorageFiles, ReadsOnlyRegularFilesInsideTheFolderUpToTheLimit) {
         std::string text;
     };
     const auto link = [](const std::filesystem::path& target) {
-        return [target](const TempDataFolder& f) { std::filesystem::create_symlink(target, f.PathOf("x.json")); };
+        return [target](const TempDataFolder& f) {
+            std::filesystem::create_symlink(target, f.PathOf("x.json"));
+        };
     };
     const Case cases[] = {
         {"missing", [](const TempDataFolder&) {}, ErrorKind::Missing, ""},
         {"empty", [](const TempDataFolder& f) { f.WriteRaw("x.json", ""); }, ErrorKind::None, ""},
         {"at the limit", [](const TempDataFolder& f) { f.WriteRaw("x.json", std::string(kLimit, 'a')); },
          ErrorKind::None, std::string(kLimit, 'a')},
-        {"over the limit", [](const TempDataFolder& f) { f.WriteRaw("x.json", std::string(kLimit + 1, 'a')); },
+        {"over the limit",
+         [](const TempDataFolder& f) { f.WriteRaw("x.json", std::string(kLimit + 1, 'a')); },
          ErrorKind::Refused, ""},
         {"a folder", [](const TempDataFolder& f) { std::filesystem::create_directory(f.PathOf("x.json")); },
          ErrorKind::Refused, ""},
-        {"a named pipe", [](const TempDataFolder& f) { ASSERT_EQ(mkfifo(f.PathOf("x.json").c_str(), 0600), 0); },
+        {"a named pipe",
+         [](const TempDataFolder& f) { ASSERT_EQ(mkfifo(f.PathOf("x.json").c_str(), 0600), 0); },
          ErrorKind::Refused, ""},
         {"a link to an endless device", link("/dev/zero"), ErrorKind::Refused, ""},
         {"a link out of the folder", link("/etc/passwd"), ErrorKind::Refused, ""},
@@ -194,6 +198,24 @@ class FileSizeLimit {
     rlimit saved_{};
     sighandler_t previousHandler_;
 };
+
+TEST(StorageFiles, DamagedCopiesAreNumberedAndTheFirstIsNeverReplaced) {
+    TempDataFolder folder;
+    for (int damage = 1; damage <= Storage::kKeptDamagedCopies + 2; ++damage) {
+        folder.WriteRaw("data.json", "damage " + std::to_string(damage));
+        const auto kept = Storage::KeepDamaged("data.json");
+        ASSERT_TRUE(kept.ok()) << kept.error();
+        const int copy = std::min(damage, Storage::kKeptDamagedCopies);
+        EXPECT_EQ(kept.value(),
+                  copy == 1 ? "data.json.corrupt" : "data.json.corrupt." + std::to_string(copy));
+        EXPECT_FALSE(Storage::Exists("data.json"));
+    }
+    EXPECT_EQ(folder.ReadRaw("data.json.corrupt"), "damage 1");
+    EXPECT_EQ(folder.ReadRaw("data.json.corrupt.2"), "damage 2");
+    EXPECT_EQ(folder.ReadRaw("data.json.corrupt." + std::to_string(Storage::kKeptDamagedCopies)),
+              "damage " + std::to_string(Storage::kKeptDamagedCopies + 2));
+    EXPECT_EQ(Storage::KeepDamaged("data.json").kind(), ErrorKind::Missing);
+}
 
 TEST(StorageFiles, FailedWriteReportsTheReasonAndKeepsTheOldFile) {
     struct Case {
