@@ -16,7 +16,9 @@ class InGameSaveValidity {
     // name a level of at least lowestGameLevel that the player has started
     // and that agrees with its special-level flags (-1 daily puzzle, -2
     // champions league, else 1 or more, never both flags), keep its cells
-    // on the board and its kinds known, and name a level the catalogue holds.
+    // on the board and its kinds known, and name a level the catalogue holds;
+    // its lists may not be longer, nor its counters larger, than a board can
+    // hold and step without overflowing.
     // The catalogue is the given rewritten text, else the built-in one.
     static std::optional<std::string> Problem(const PlayManager::serializeableGameState& state,
                                               int lowestGameLevel,

@@ -138,8 +138,31 @@ std::optional<std::string> LevelCatalogue::LoadBuiltInText() {
     return PreprocessLevelText(*text);
 }
 
+namespace {
+
+void LowerTo(int& field, int highest, const char* name, const PlayManager::mylevel& level) {
+    if (field <= highest) return;
+    DebugConsole::LogWarning(LevelLabel(level) + ": " + name + " " + std::to_string(field) + " is above " +
+                             std::to_string(highest) + "; using " + std::to_string(highest));
+    field = highest;
+}
+
+}  // namespace
+
 engine::Result<PlayManager::myworld> LevelCatalogue::Parse(std::string_view preprocessedText) {
-    return engine::FromJsonText<PlayManager::myworld>(preprocessedText);
+    auto parsed = engine::FromJsonText<PlayManager::myworld>(preprocessedText);
+    if (!parsed.ok() || !parsed.value().levels) return parsed;
+    std::vector<PlayManager::mylevel>& levels = *parsed.value().levels;
+    if (levels.size() > kMaxLevels) {
+        return engine::Result<PlayManager::myworld>::Failure(
+            engine::ErrorKind::Type,
+            "levels: " + std::to_string(levels.size()) + " levels, more than " + std::to_string(kMaxLevels));
+    }
+    for (PlayManager::mylevel& level : levels) {
+        LowerTo(level.punishmentUpperLimit, kMaxPunishmentUpperLimit, "punishmentUpperLimit", level);
+        LowerTo(level.numPunishmentBubbles, kMaxPunishmentBubbles, "numPunishmentBubbles", level);
+    }
+    return parsed;
 }
 
 engine::Result<PlayManager::myworld> LevelCatalogue::ParseAndName(std::string_view preprocessedText) {

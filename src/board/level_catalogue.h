@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,14 @@ class LevelCatalogue {
   public:
     LevelCatalogue() = delete;
 
+    // Far beyond any catalogue: more levels refuse the whole text.
+    static constexpr std::size_t kMaxLevels = 10000;
+    // The longest queue and the largest punishment wave a level may ask for;
+    // the shipped levels stay below half of each, and more would stall the
+    // queue's refill and flood the board.
+    static constexpr int kMaxPunishmentUpperLimit = 20;
+    static constexpr int kMaxPunishmentBubbles = 40;
+
     // Rewrites the letter after each comma into the number of the kind it
     // stands for; every other character is copied.
     static std::string PreprocessLevelText(std::string_view text);
@@ -25,7 +34,9 @@ class LevelCatalogue {
     // (logged) when it cannot be loaded.
     static std::optional<std::string> LoadBuiltInText();
 
-    // Parses already rewritten text.
+    // Parses already rewritten text. A text of more than kMaxLevels levels is
+    // refused; a queue length or punishment wave above its maximum is lowered
+    // to it, logged. Zeros stay, as overrides use them for "unchanged".
     static engine::Result<PlayManager::myworld> Parse(std::string_view preprocessedText);
 
     // Parses already rewritten text and names its levels.

@@ -12,6 +12,7 @@
 #include "engine/io/resources.h"
 #include "engine/io/storage.h"
 #include "frame/debug_console.h"
+#include "progress/corona_data.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ void DebugConsole::CheckCoronaProgress() {
                         ListFolder(WithoutFiles(dataFolder), true);
     if (!listed) return;
 
-    const engine::Result<std::string> text = engine::DocumentsFolder::ReadText(coronaFile);
+    const engine::Result<std::string> text =
+        engine::DocumentsFolder::ReadText(coronaFile, progress_records::CoronaData::kMaxFileBytes);
     if (text.ok()) {
         Log("SUCCESS: " + text.value());
     } else {

@@ -14,11 +14,16 @@
 
 namespace {
 
+// Far more worlds and publish dates than the game will ever have: the worlds
+// hold fewer levels than a progress record may.
+constexpr int kMaxPublishedWorlds = 1000;
+constexpr std::size_t kMaxScheduleEntries = 1000;
+
 // The first rule an entry breaks, as its log line; none when it keeps all.
 std::optional<std::string> ScheduleEntryError(const WorldPublishData& entry,
                                               const WorldPublishData* previous) {
-    if (entry.totalWorldsPublished < 1 || !entry.publishDate ||
-        !Helper::IsDateStringValidFormat(*entry.publishDate)) {
+    if (entry.totalWorldsPublished < 1 || entry.totalWorldsPublished > kMaxPublishedWorlds ||
+        !entry.publishDate || !Helper::IsDateStringValidFormat(*entry.publishDate)) {
         return "Invalid data found in world publish schedule at date " + entry.publishDate.value_or("");
     }
     if (previous == nullptr) return std::nullopt;
@@ -98,6 +103,11 @@ std::optional<WorldPublishSchedule> FirebaseHelper::GetSanityCheckedWorldPublish
     const auto& entries = parsed.value().worldPublishSchedule;
     if (!entries || entries->empty()) {
         DebugConsole::Log("World publish schedule was empty");
+        return std::nullopt;
+    }
+    if (entries->size() > kMaxScheduleEntries) {
+        DebugConsole::LogError("World publish schedule has " + TextForm(entries->size()) +
+                               " entries, more than " + TextForm(kMaxScheduleEntries));
         return std::nullopt;
     }
     const WorldPublishData* previous = nullptr;

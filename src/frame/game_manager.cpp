@@ -146,8 +146,7 @@ void GameManager::ResolveServiceDependencies() {
 
 void GameManager::PassStoredConsentToServices() {
     ConsentManager* consent = ConsentManager::Instance();
-    // An unanswered question counts as consent.
-    consent->PassAnalyticsConsentInformation(consent->GetAnalyticsConsentStatus() != "no");
+    consent->PassAnalyticsConsentInformation(consent->AnalyticsConsentCountsAsGiven());
     consent->SendConsentInformationToFirebase();
 }
 

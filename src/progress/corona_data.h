@@ -11,6 +11,8 @@ namespace progress_records {
 // are "_N" and "_N_hiscore" after the text rewrite of the reader.
 struct CoronaData {
     static constexpr std::size_t kLevelCount = 473;
+    // The older version's whole file: a finished game takes a few dozen kilobytes.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
     int boosterclassificationoutcome = 0;
     bool freeSuperSpinUsed = false;

@@ -7,6 +7,7 @@
 #include "engine/io/storage.h"
 #include "frame/debug_console.h"
 #include "frame/persistent_singleton.h"
+#include "progress/progress_data_ranges.h"
 
 ProgressManager* ProgressManager::instance = nullptr;
 int ProgressManager::timesInstantiated = 0;
@@ -17,6 +18,16 @@ constexpr int kFreshBoosterCount = 2;
 
 std::string PathOf(std::string_view name) {
     return (engine::Storage::DataFolder() / std::string(name)).string();
+}
+
+// The record the text holds, brought within the ranges the game computes with.
+engine::Result<ProgressManager::ProgressData> ParseProgress(std::string_view text) {
+    auto parsed = engine::FromJsonText<ProgressManager::ProgressData>(text);
+    if (!parsed.ok()) return parsed;
+    if (auto problem = progress_records::ProgressDataRanges::BringIntoRange(parsed.value())) {
+        return engine::Result<ProgressManager::ProgressData>::Failure(engine::ErrorKind::Type, *problem);
+    }
+    return parsed;
 }
 
 }  // namespace
@@ -69,7 +80,8 @@ void ProgressManager::LoadProgress() {
                 GenerateStartingProgress();
             }
         }
-        if (main.damaged) KeepDamagedProgressFile();
+        if (main.damaged) KeepDamagedProgressFile(gameDataFileName);
+        if (backup.damaged) KeepDamagedProgressFile(localBackupGameDataFileName);
         WriteProgressToFile();
     }
     // Left for the next write: the value can always be derived again.
@@ -79,13 +91,17 @@ void ProgressManager::LoadProgress() {
     }
 }
 
-void ProgressManager::KeepDamagedProgressFile() {
-    const engine::WriteResult kept = engine::Storage::Rename(gameDataFileName, damagedGameDataFileName);
-    if (!kept.ok()) DebugConsole::LogWarning("Could not keep the damaged progress file: " + kept.error());
+void ProgressManager::KeepDamagedProgressFile(std::string_view name) {
+    const auto kept = engine::Storage::KeepDamaged(name);
+    if (kept.ok()) {
+        DebugConsole::Log("Kept the damaged progress file as " + PathOf(kept.value()));
+    } else {
+        DebugConsole::LogWarning("Could not keep the damaged progress file: " + kept.error());
+    }
 }
 
 ProgressManager::FileRead ProgressManager::ReadProgressFileNamed(std::string_view name) const {
-    const auto text = engine::Storage::ReadTextResult(name);
+    const auto text = engine::Storage::ReadTextResult(name, maxProgressFileBytes);
     if (!text.ok()) {
         if (text.missing()) return {};
         DebugConsole::Log("Unreadable progress file " + PathOf(name) + ": " + text.error());
@@ -93,7 +109,7 @@ ProgressManager::FileRead ProgressManager::ReadProgressFileNamed(std::string_vie
     }
     // An empty file holds nothing worth keeping.
     if (text.value().empty()) return {};
-    auto parsed = engine::FromJsonText<ProgressData>(text.value());
+    auto parsed = ParseProgress(text.value());
     if (!parsed.ok()) {
         DebugConsole::Log("Erroneous progress file " + PathOf(name) + ": " + parsed.error());
         return {.record = std::nullopt, .damaged = true};
@@ -149,7 +165,7 @@ std::string ProgressManager::GetDataAsJson() const {
 }
 
 bool ProgressManager::SetProgressFromString(std::string_view source) {
-    auto parsed = engine::FromJsonText<ProgressData>(source);
+    auto parsed = ParseProgress(source);
     if (!parsed.ok()) {
         DebugConsole::Log("Could not set progress from string: " + parsed.error());
         return false;

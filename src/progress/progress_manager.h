@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,8 +47,12 @@ class ProgressManager : public engine::Component {
 
     static constexpr std::string_view gameDataFileName = "data.json";
     static constexpr std::string_view localBackupGameDataFileName = "data_backup.json";
+    // The longest progress file read: a record at every list's limit fits
+    // several times over.
+    static constexpr std::size_t maxProgressFileBytes = std::size_t{4} << 20;
     // Where a progress file that could not be loaded is kept before the
-    // load's fallback replaces it.
+    // load's fallback replaces it; later damage goes to "data.json.corrupt.2"
+    // and on (Storage::KeepDamaged).
     static constexpr std::string_view damagedGameDataFileName = "data.json.corrupt";
     static constexpr const std::array<int, kStarBorderCount>& starBorders = kStarBorders;
 
@@ -273,7 +278,7 @@ class ProgressManager : public engine::Component {
     };
     FileRead ReadProgressFileNamed(std::string_view name) const;
     void LoadProgress();
-    void KeepDamagedProgressFile();
+    void KeepDamagedProgressFile(std::string_view name);
     bool WriteProgressText(std::string_view name);
 
     // The level's record after padding; null (logged) for a level below 1.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string>
 
@@ -80,8 +81,12 @@ int ProgressManager::GetHighestCompletedLevel() const {
 }
 
 int ProgressManager::GetTotalStarCount() const {
-    return std::accumulate(progress.levels.begin(), progress.levels.end(), 0,
-                           [](int sum, const LevelData& level) { return sum + level.stars; });
+    // Summed in 64 bits; the levels a record may hold keep the total far below
+    // the 32-bit limit.
+    const std::int64_t total =
+        std::accumulate(progress.levels.begin(), progress.levels.end(), std::int64_t{0},
+                        [](std::int64_t sum, const LevelData& level) { return sum + level.stars; });
+    return static_cast<int>(total);
 }
 
 std::optional<int> ProgressManager::GetStarsNeededToCompleteWorld(int world) const {

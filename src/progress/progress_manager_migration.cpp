@@ -5,6 +5,7 @@
 #include "engine/io/documents_folder.h"
 #include "engine/io/json.h"
 #include "frame/debug_console.h"
+#include "progress/progress_data_ranges.h"
 #include "progress/progress_manager.h"
 
 namespace {
@@ -13,10 +14,42 @@ namespace {
 // folder (this platform has no fixed application folders of that version).
 constexpr std::string_view kCoronaProgressFiles[] = {"progress.txt", "Documents/progress.txt"};
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+// The level number a quoted text "N" or "N_hiscore" names (N from 1 to the
+// older version's last level, without leading zeros); 0 for any other text.
+std::size_t OldLevelKeyNumber(std::string_view quoted) {
+    constexpr std::string_view kHiscore = "_hiscore";
+    if (quoted.ends_with(kHiscore)) quoted.remove_suffix(kHiscore.size());
+    if (quoted.empty() || quoted.size() > 3 || quoted.front() == '0') return 0;
+    std::size_t number = 0;
+    for (const char c : quoted) {
+        if (c < '0' || c > '9') return 0;
+        number = number * 10 + static_cast<std::size_t>(c - '0');
     }
+    return number <= ProgressManager::CoronaData::kLevelCount ? number : 0;
+}
+
+// One pass over the text: every quoted "N" and "N_hiscore" gains a leading
+// underscore, everything else is copied.
+std::string WithFieldNameLevelKeys(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('"', at);
+        if (open == std::string_view::npos) break;
+        out.append(text.substr(at, open + 1 - at));
+        at = open + 1;
+        const std::size_t close = text.find('"', at);
+        if (close == std::string_view::npos) break;
+        const std::string_view quoted = text.substr(at, close - at);
+        if (OldLevelKeyNumber(quoted) == 0) continue;
+        out.push_back('_');
+        out.append(quoted);
+        out.push_back('"');
+        at = close + 1;
+    }
+    out.append(text.substr(at));
+    return out;
 }
 
 }  // namespace
@@ -26,6 +59,8 @@ bool ProgressManager::GetProgressFromCorona() {
     if (!text) return false;
     auto converted = ConvertCoronaProgress(*text);
     if (!converted) return false;
+    // At most 473 levels: only the clamping of numbers can apply.
+    progress_records::ProgressDataRanges::BringIntoRange(*converted);
     progress = std::move(*converted);
     return true;
 }
@@ -36,7 +71,7 @@ std::optional<std::string> ProgressManager::ReadCoronaProgress() const {
     for (const std::string_view relative : kCoronaProgressFiles) {
         DebugConsole::Log("Trying to read contents of Corona progress from file: " + folder + "/" +
                           std::string(relative));
-        auto text = engine::DocumentsFolder::ReadText(relative);
+        auto text = engine::DocumentsFolder::ReadText(relative, CoronaData::kMaxFileBytes);
         if (text.ok()) {
             DebugConsole::Log("SUCCESS!");
             return std::move(text).value();
@@ -50,13 +85,7 @@ std::optional<ProgressManager::CoronaData> ProgressManager::ReadCoronaDataFromSt
     const std::string& coronaProgressString) const {
     if (coronaProgressString.empty()) return std::nullopt;
     // The old level keys are bare numbers, which cannot be field names.
-    std::string text = coronaProgressString;
-    for (std::size_t level = 1; level <= CoronaData::kLevelCount; ++level) {
-        const std::string number = std::to_string(level);
-        ReplaceAll(text, "\"" + number + "\"", "\"_" + number + "\"");
-        ReplaceAll(text, "\"" + number + "_hiscore\"", "\"_" + number + "_hiscore\"");
-    }
-    auto parsed = engine::FromJsonText<CoronaData>(text);
+    auto parsed = engine::FromJsonText<CoronaData>(WithFieldNameLevelKeys(coronaProgressString));
     if (!parsed.ok()) {
         DebugConsole::Log("Erroneous corona data string: " + parsed.error());
         return std::nullopt;

@@ -10,7 +10,7 @@
 // texts of the version that wrote it.
 struct ConsentData {
     std::string consentIntroductionText;
-    // Items missing from an older file are created empty before use.
+    // Every write holds all three; a file lacking one is treated as damaged.
     std::optional<ConsentVariable> adConsent;
     std::optional<ConsentVariable> analyticsConsent;
     std::optional<ConsentVariable> agePrivacyAndTermsConsent;

@@ -1,6 +1,10 @@
 #include "services/consent_manager.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/game_object.h"
+#include "engine/io/storage.h"
 #include "frame/debug_console.h"
 #include "frame/firebase_helper.h"
 #include "frame/persistent_singleton.h"
@@ -94,6 +98,15 @@ void ConsentManager::PassAnalyticsConsentInformation(bool outcome) {
     DebugConsole::Log(outcome ? "[CM] Passing analytics consent status TRUE"
                               : "[CM] Passing analytics consent status FALSE");
     PassAnalyticsConsentStatus(outcome);
+}
+
+bool ConsentManager::AnalyticsConsentCountsAsGiven() const {
+    const std::string status = GetAnalyticsConsentStatus();
+    if (!status.empty()) return status != "no";
+    // Whatever was kept counts, even a pipe that stood in the file's place.
+    std::error_code error;
+    return !std::filesystem::exists(
+        std::filesystem::symlink_status(engine::Storage::DataFolder() / damagedConsentDataFileName, error));
 }
 
 void ConsentManager::PassAnalyticsConsentStatus(bool status) {

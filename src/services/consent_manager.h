@@ -27,6 +27,11 @@ class ConsentManager : public engine::Component {
     using CoronaConsent = ::CoronaConsent;
 
     static constexpr const char* consentDataFileName = "consentData.json";
+    // Where a consent file that cannot be read is kept. While it exists and
+    // the analytics question is unanswered, the answer lost with the file may
+    // have been a refusal, so collection stays off until the player answers
+    // in the consent settings.
+    static constexpr const char* damagedConsentDataFileName = "consentData.json.corrupt";
     static constexpr const char* coronaConsentFileName = "consentOutcome.txt";
     static constexpr const char* coronaAdConsentFileName = "adConsentOutcome.txt";
 
@@ -48,6 +53,9 @@ class ConsentManager : public engine::Component {
     void ShowConsentSettings(const std::string& viewTemplate);
 
     std::string GetAnalyticsConsentStatus() const;
+    // Whether the services may collect: an unanswered question counts as
+    // consent, except after a damaged consent file (above).
+    bool AnalyticsConsentCountsAsGiven() const;
     std::string GetAdConsentStatus() const;
     std::string GetAgePrivacyAndTermsConsentStatus() const;
     std::string GetConsentTextVersion() const;
@@ -78,8 +86,16 @@ class ConsentManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // What reading the consent file gave: the record, or whether a file that
+    // exists could not be used.
+    struct ConsentFileRead {
+        std::optional<ConsentData> record;
+        bool damaged = false;
+    };
     void LoadConsent();
-    std::optional<ConsentData> ReadConsentFile() const;
+    ConsentFileRead ReadConsentFile() const;
+    // Moves the damaged file aside; false (logged) when it stays in place.
+    bool KeepDamagedConsentFile() const;
     // The older version's two files as one record; none unless both read.
     std::optional<ConsentData> RecoverCoronaConsent() const;
     std::optional<CoronaConsent> ReadCoronaFile(const char* fileName) const;

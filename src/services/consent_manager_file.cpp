@@ -13,13 +13,39 @@ const char* YesOrNo(bool outcome) {
     return outcome ? "yes" : "no";
 }
 
+// A file of ours always holds the three items, each with one of the three
+// statuses; anything else was damaged or edited, and a refusal may be lost.
+std::optional<std::string> RecordProblem(const engine::Json& json, const ConsentData& record) {
+    const std::pair<const char*, const std::optional<ConsentVariable>*> items[] = {
+        {"adConsent", &record.adConsent},
+        {"analyticsConsent", &record.analyticsConsent},
+        {"agePrivacyAndTermsConsent", &record.agePrivacyAndTermsConsent},
+    };
+    for (const auto& [key, item] : items) {
+        if (!*item || !json.at(key).contains("consentStatus")) return std::string(key) + " has no status";
+        const std::string& status = (*item)->consentStatus;
+        if (!status.empty() && status != "yes" && status != "no")
+            return std::string(key) + " has the status \"" + status + "\"";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ConsentManager::LoadConsent() {
     DebugConsole::Log("Try to read Consent file");
-    if (auto stored = ReadConsentFile()) {
+    ConsentFileRead stored = ReadConsentFile();
+    if (stored.record) {
         DebugConsole::Log("Successfully read Consent file");
-        consentData = std::move(*stored);
+        consentData = std::move(*stored.record);
+    } else if (stored.damaged) {
+        // No migration: the older files may say yes where this one said no.
+        consentData = StartingRecord();
+        if (KeepDamagedConsentFile()) {
+            DebugConsole::Log(
+                "Consent file damaged; analytics stays off until answered in the consent settings");
+            WriteConsentFile();
+        }
     } else {
         DebugConsole::Log("Consent file not found, trying to read Corona Consent instead");
         if (auto recovered = RecoverCoronaConsent()) {
@@ -35,19 +61,31 @@ void ConsentManager::LoadConsent() {
     ConsentTexts::FillIn(consentData, ConsentSettings::Current());
 }
 
-std::optional<ConsentData> ConsentManager::ReadConsentFile() const {
-    if (!engine::Storage::Exists(consentDataFileName)) return std::nullopt;
+ConsentManager::ConsentFileRead ConsentManager::ReadConsentFile() const {
     auto text = engine::Storage::ReadTextResult(consentDataFileName);
     if (!text.ok()) {
+        if (text.missing()) return {};
         DebugConsole::LogError("Consent file could not be read: " + text.error());
-        return std::nullopt;
+        return {.record = std::nullopt, .damaged = true};
     }
-    auto parsed = engine::FromJsonText<ConsentData>(text.value());
+    auto json = engine::ParseJson(text.value());
+    auto parsed = json.ok() ? engine::FromJson<ConsentData>(json.value())
+                            : engine::Result<ConsentData>::Failure(json.kind(), json.error());
     if (!parsed.ok()) {
         DebugConsole::LogError("Consent file could not be parsed: " + parsed.error());
-        return std::nullopt;
+        return {.record = std::nullopt, .damaged = true};
     }
-    return std::move(parsed).value();
+    if (auto problem = RecordProblem(json.value(), parsed.value())) {
+        DebugConsole::LogError("Consent file could not be used: " + *problem);
+        return {.record = std::nullopt, .damaged = true};
+    }
+    return {.record = std::move(parsed).value(), .damaged = false};
+}
+
+bool ConsentManager::KeepDamagedConsentFile() const {
+    const auto kept = engine::Storage::KeepDamaged(consentDataFileName);
+    if (!kept.ok()) DebugConsole::LogError("Could not keep the damaged consent file: " + kept.error());
+    return kept.ok();
 }
 
 std::optional<CoronaConsent> ConsentManager::ReadCoronaFile(const char* fileName) const {
@@ -55,7 +93,7 @@ std::optional<CoronaConsent> ConsentManager::ReadCoronaFile(const char* fileName
     const std::string candidates[] = {fileName, std::string("Documents/") + fileName};
     for (const std::string& relative : candidates) {
         DebugConsole::Log("Trying to read contents of Corona Consent from file: " + folder + "/" + relative);
-        auto text = engine::DocumentsFolder::ReadText(relative);
+        auto text = engine::DocumentsFolder::ReadText(relative, CoronaConsent::kMaxFileBytes);
         if (!text.ok()) {
             DebugConsole::Log("Could not read Corona Consent from above file");
             continue;

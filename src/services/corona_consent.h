@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -8,6 +9,9 @@
 // The older version's consent files ("consentOutcome.txt",
 // "adConsentOutcome.txt"); only the outcome is carried over.
 struct CoronaConsent {
+    // A file of a few hundred bytes; its longest text is the consent wording.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 10;
+
     std::string consentTextVersion;
     std::string consentText;
     std::string consentOutcomeString;

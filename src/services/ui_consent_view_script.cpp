@@ -108,18 +108,18 @@ void UIConsentViewScript::Setup(const std::string& titleString, const std::strin
     analyticsRowShown_ = !hideAnalyticsConsent;
 
     const engine::Handle<UIConsentViewScript> self = engine::HandleOf(this);
-    const auto addItem = [&](const ConsentVariable& item, const std::string& storedStatus) {
+    const auto addItem = [&](const ConsentVariable& item, bool storedOn) {
         UIConsentItemScript* row = AddRow(static_cast<int>(uiConsentItems->size()));
         if (row == nullptr) return;
         const std::string information = item.consentInformation;
-        row->Setup(storedStatus != "no" && !requireUserOptIn, item.consentText, item.consentCompulsory != "yes",
+        row->Setup(storedOn && !requireUserOptIn, item.consentText, item.consentCompulsory != "yes",
                    [self, information] {
                        if (UIConsentViewScript* view = self.Get()) view->ShowPopover(information);
                    });
         uiConsentItems->push_back(engine::HandleOf(row));
     };
-    if (analyticsRowShown_) addItem(*record.analyticsConsent, consent->GetAnalyticsConsentStatus());
-    addItem(*record.agePrivacyAndTermsConsent, consent->GetAgePrivacyAndTermsConsentStatus());
+    if (analyticsRowShown_) addItem(*record.analyticsConsent, consent->AnalyticsConsentCountsAsGiven());
+    addItem(*record.agePrivacyAndTermsConsent, consent->GetAgePrivacyAndTermsConsentStatus() != "no");
 
     SetText(footerText, ConsentTexts::TermsAndPrivacyFooter(settings));
 
@@ -182,9 +182,10 @@ void UIConsentViewScript::Accept() {
     ConsentManager* consent = ConsentManager::Instance();
     const UIConsentItemScript* terms = TermsRow();
     const std::string termsAnswer = YesOrNo(terms != nullptr && terms->GetState());
-    // After an earlier "no", analytics is switched back on first, so that the
-    // terms event that follows is collected.
-    if (consent->GetAnalyticsConsentStatus() == "no") {
+    // While collection is off (after an earlier "no" or a damaged file),
+    // analytics is switched back on first, so that the terms event that
+    // follows is collected.
+    if (!consent->AnalyticsConsentCountsAsGiven()) {
         if (analytics != nullptr) consent->SetAnalyticsConsentStatus(YesOrNo(analytics->GetState()), true);
         consent->SetAdConsentStatus("no", true);
         consent->SetPrivacyNoticeConsentStatus(termsAnswer, true);

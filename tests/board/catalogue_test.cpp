@@ -148,6 +148,35 @@ TEST(LevelCatalogueTest, UnplayableValuesAreMendedAndLogged) {
     }
 }
 
+TEST(LevelCatalogueTest, ReaderBoundsTheQueueTheWaveAndTheLevelCount) {
+    struct Case {
+        const char* text;
+        int punishmentUpperLimit;
+        int numPunishmentBubbles;
+    };
+    const Case cases[] = {
+        {R"({"levels":[{"punishmentUpperLimit":2147483647,"numPunishmentBubbles":2147483647}]})",
+         LevelCatalogue::kMaxPunishmentUpperLimit, LevelCatalogue::kMaxPunishmentBubbles},
+        {R"({"levels":[{"punishmentUpperLimit":21,"numPunishmentBubbles":41}]})",
+         LevelCatalogue::kMaxPunishmentUpperLimit, LevelCatalogue::kMaxPunishmentBubbles},
+        // Overrides use zero for "unchanged"; the set-up mends what stays below 1.
+        {R"({"levels":[{"punishmentUpperLimit":0,"numPunishmentBubbles":-2147483648}]})", 0, -2147483648},
+        {R"({"levels":[{"punishmentUpperLimit":8,"numPunishmentBubbles":12}]})", 8, 12},
+    };
+    for (const Case& c : cases) {
+        const World world = Parsed(c.text);
+        ASSERT_EQ(world.levels->size(), 1u) << c.text;
+        EXPECT_EQ(world.levels->front().punishmentUpperLimit, c.punishmentUpperLimit) << c.text;
+        EXPECT_EQ(world.levels->front().numPunishmentBubbles, c.numPunishmentBubbles) << c.text;
+    }
+    std::string many = R"({"levels":[{})";
+    for (std::size_t i = 0; i < LevelCatalogue::kMaxLevels; ++i) many += ",{}";
+    many += "]}";
+    const auto refused = LevelCatalogue::Parse(many);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find("more than"), std::string::npos) << refused.error();
+}
+
 TEST(LevelCatalogueTest, LayoutCheckReportsColoursOriginAndItsNeighbours) {
     const World world = Parsed(R"({"levels":[
         {"numColors":2,"layout":[0,0,0, 0,z,0, 0,0,0]},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -214,6 +216,56 @@ TEST_F(InGameSaveTest, InvalidSavesAreNeitherResumedNorKept) {
         EXPECT_FALSE(play->validInGameSaveFileExists()) << name;
     }
     EXPECT_TRUE(log.Contains("Erroneous save game file: "));
+}
+
+TEST_F(InGameSaveTest, HostileNumbersAndListsAreNeitherResumedNorSavedAgain) {
+    OpenLevelUntilAtRest(1);
+    const Save valid = ReadSave();
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    constexpr int kIntMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* family;
+        std::function<void(Save&)> change;
+    };
+    const Case cases[] = {
+        {"frame counter at the top", [](Save& s) { s.frameCounter = kIntMax; }},
+        {"frame counter negative", [](Save& s) { s.frameCounter = kIntMin; }},
+        {"punishment counter at the bottom", [](Save& s) { s.punishmentcounter = kIntMin; }},
+        {"punishment phase at the top", [](Save& s) { s.punishmentphase = kIntMax; }},
+        {"champions league score at the 64-bit minimum",
+         [](Save& s) { s.championsLeagueHighScoreAtLevelStart = std::numeric_limits<std::int64_t>::min(); }},
+        {"negative score", [](Save& s) { s.score = -1; }},
+        {"four victory stars", [](Save& s) { s.victoryStars = 4; }},
+        {"booster counter at the top", [](Save& s) { s.lasersused = kIntMax; }},
+        {"special level index at the top", [](Save& s) { s.championsLeagueIndex = kIntMax; }},
+        {"bubble phase at the top", [](Save& s) { s.grid->bubbles.back().phase = kIntMax; }},
+        {"negative balls destroyed", [](Save& s) { s.ballsDestroyed = -1; }},
+        {"spin too fast", [](Save& s) { s.gridGroup->rotationSpeed = 1e30f; }},
+        {"queue of 100,000", [](Save& s) { s.newbubbles->newBubbleColours.assign(100000, BN::Bubble1); }},
+        {"more bubbles than cells",
+         [](Save& s) { s.grid->bubbles.assign(41 * 41 + 1, s.grid->bubbles.back()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        Save save = valid;
+        c.change(save);
+        ASSERT_TRUE(engine::Storage::WriteText(kSaveFile, engine::ToJsonText(save)).ok());
+        log.Clear();
+        EXPECT_FALSE(play->validInGameSaveFileExists());
+        EXPECT_TRUE(log.Contains("The saved level cannot be used: "));
+
+        root.shouldLoadInGameSave = true;
+        play->GS = std::make_unique<PlayManager::gameState>();
+        play->AttemptToLoadSaveGameFile();
+        EXPECT_FALSE(gs().shouldLoadInSaveGame);
+        EXPECT_FALSE(engine::Storage::Exists(kSaveFile));
+    }
+    // Numbers too wide for their field, read as text.
+    for (const char* text : {R"({"frameCounter":2147483648})",
+                             R"({"championsLeagueHighScoreAtLevelStart":-9223372036854775809})"}) {
+        ASSERT_TRUE(engine::Storage::WriteText(kSaveFile, text).ok());
+        EXPECT_FALSE(play->validInGameSaveFileExists()) << text;
+    }
 }
 
 TEST_F(InGameSaveTest, ValidSaveIsDeletedWhenThePlayerDeclined) {

@@ -27,6 +27,12 @@ class FirebaseScheduleTest : public FirebaseHelperTest {
 };
 
 TEST_F(FirebaseScheduleTest, ScheduleIsRejectedWholeOnItsFirstBadEntry) {
+    std::string longSchedule = R"({"worldPublishSchedule": [)";
+    for (int i = 0; i <= 1000; ++i) {
+        longSchedule +=
+            std::string(i > 0 ? "," : "") + R"({"publishDate": "2024-03-01", "totalWorldsPublished": 1})";
+    }
+    longSchedule += "]}";
     struct Case {
         const char* text;
         bool accepted;
@@ -55,6 +61,16 @@ TEST_F(FirebaseScheduleTest, ScheduleIsRejectedWholeOnItsFirstBadEntry) {
              {"publishDate": "2024-04-01", "totalWorldsPublished": 12},
              {"publishDate": "2024-4-15", "totalWorldsPublished": 13}]})",
          false, LogLevel::Error, "Invalid data found in world publish schedule at date 2024-4-15"},
+        // Hostile values: more worlds than the game can hold, dates at the end of time, endless lists.
+        {R"({"worldPublishSchedule": [{"publishDate": "2024-03-01", "totalWorldsPublished": 2147483647}]})",
+         false, LogLevel::Error, "Invalid data found in world publish schedule at date 2024-03-01"},
+        {R"({"worldPublishSchedule": [{"publishDate": "9999-12-31", "totalWorldsPublished": 1000},
+             {"publishDate": "2147483647-12-31", "totalWorldsPublished": 1001}]})",
+         false, LogLevel::Error, "Invalid data found in world publish schedule at date 2147483647-12-31"},
+        {R"({"worldPublishSchedule": [{"publishDate": "2024-03-01", "totalWorldsPublished": 2147483648}]})",
+         false, LogLevel::Info, "ERROR: worldPublishSchedule json-data could not be parsed: "},
+        {longSchedule.c_str(), false, LogLevel::Error,
+         "World publish schedule has 1001 entries, more than 1000"},
         {R"({"worldPublishSchedule": [{"publishDate": "2024-03-01", "totalWorldsPublished": 10, "note": "x"},
              {"publishDate": "2024-04-01", "totalWorldsPublished": 12}]})",
          true, LogLevel::Info, nullptr},

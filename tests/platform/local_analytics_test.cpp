@@ -82,9 +82,15 @@ TEST_F(LocalAnalyticsTest, NothingIsWrittenWhileCollectionIsOffAndTheSwitchOutli
 }
 
 TEST_F(LocalAnalyticsTest, UnreadableSettingsKeepCollectionOff) {
-    game.dataFolder().WriteRaw("analytics_client.json", "{not json");
-    Analytics::Current().LogEvent("Dropped", {});
-    EXPECT_TRUE(Lines().empty());
+    for (
+        const char* text :
+        {"{not json", R"({"collectionEnabld":true})", R"({"collectionEnabled":1})",
+         R"({"collectionEnabled":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})"}) {
+        game.dataFolder().WriteRaw("analytics_client.json", text);
+        Restart();
+        Analytics::Current().LogEvent("Dropped", {});
+        EXPECT_TRUE(Lines().empty()) << text;
+    }
 }
 
 TEST_F(LocalAnalyticsTest, InstanceIdIsStableAcrossRunsAndRefusedWhileCollectionIsOff) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -98,6 +99,39 @@ TEST_F(LocalRemoteConfigTest, FetchWithinTheMinimumIntervalIsThrottledAlsoInTheN
 
     game.clock().Advance(minutes(31));
     EXPECT_EQ(FetchNow(), TaskStatus::Completed);
+}
+
+TEST_F(LocalRemoteConfigTest, HostileFilesFallBackToTheDefaults) {
+    Register({{"enable_star_race", false}});
+    struct Case {
+        const char* family;
+        const char* file;
+        std::string text;
+    };
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    const Case cases[] = {
+        {"fetch time at the 64-bit top", "remote_config_cache.json",
+         R"({"fetchTimeMillis":9223372036854775807,"activated":{"enable_star_race":true}})"},
+        {"fetch time at the 64-bit bottom", "remote_config_cache.json",
+         R"({"fetchTimeMillis":-9223372036854775808,"activated":{"enable_star_race":true}})"},
+        {"cache nested ten thousand deep", "remote_config_cache.json",
+         R"({"fetchTimeMillis":0,"activated":{"enable_star_race":)" + deep + "}}"},
+        {"values nested ten thousand deep", "remote_config.json", R"({"enable_star_race":)" + deep + "}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        std::filesystem::remove(game.dataFolder().PathOf("remote_config_cache.json"));
+        std::filesystem::remove(game.dataFolder().PathOf("remote_config.json"));
+        game.dataFolder().WriteRaw(c.file, c.text);
+        Restart();
+        Register({{"enable_star_race", false}});
+        if (std::string_view(c.file) == "remote_config.json") {
+            EXPECT_EQ(FetchNow(), TaskStatus::Faulted);
+        } else {
+            EXPECT_EQ(Config().Info().fetchTime, std::chrono::system_clock::time_point{});
+        }
+        EXPECT_FALSE(Config().GetBool("enable_star_race"));
+    }
 }
 
 TEST_F(LocalRemoteConfigTest, ZeroIntervalNeverThrottles) {

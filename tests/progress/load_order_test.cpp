@@ -145,11 +145,17 @@ TEST_F(LoadTest, BrokenFileLineNamesTheFileAndTheParserMessage) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(LoadTest, KeptDamagedFileReplacesAnOlderOne) {
-    folder.WriteRaw("data.json.corrupt", "older damage");
+TEST_F(LoadTest, EachDamagedFileIsKeptBesideTheEarlierOnes) {
+    folder.WriteRaw("data.json.corrupt", "first damage");
+    folder.WriteRaw("data.json.corrupt.2", "second damage");
     folder.WriteRaw("data.json", kBrokenText);
+    folder.WriteRaw("data_backup.json", "{\"levels\":7}");
     Store();
-    EXPECT_EQ(folder.ReadRaw("data.json.corrupt"), kBrokenText);
+    EXPECT_EQ(folder.ReadRaw("data.json.corrupt"), "first damage");
+    EXPECT_EQ(folder.ReadRaw("data.json.corrupt.2"), "second damage");
+    EXPECT_EQ(folder.ReadRaw("data.json.corrupt.3"), kBrokenText);
+    EXPECT_EQ(folder.ReadRaw("data_backup.json.corrupt"), "{\"levels\":7}");
+    EXPECT_TRUE(Logged("Kept the damaged progress file as " + folder.PathOf("data.json.corrupt.3").string()));
 }
 
 TEST_F(LoadTest, FirstLaunchAlsoSearchesForTheOlderVersionsFile) {

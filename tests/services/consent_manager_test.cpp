@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/io/json.h"
+#include "engine/io/storage.h"
 #include "game_testing/game_run.h"
 #include "engine/testing/log_capture.h"
 #include "platform/analytics/analytics.h"
@@ -134,7 +136,8 @@ TEST_F(ConsentManagerTest, StoredFileWinsOverOlderFilesAndGetsTheCurrentTexts) {
     WriteCorona("adConsentOutcome.txt", false);
     game.dataFolder().WriteRaw(
         "consentData.json",
-        R"({"consentIntroductionText":"old intro","analyticsConsent":{"consentStatus":"yes","consentText":"old"},)"
+        R"({"consentIntroductionText":"old intro","adConsent":{"consentStatus":""},)"
+        R"("analyticsConsent":{"consentStatus":"yes","consentText":"old"},)"
         R"("agePrivacyAndTermsConsent":{"consentStatus":"yes"},"consentTextVersion":"2020-01-01","extra":1})");
     ConsentManager* manager = ConsentManager::Instance();
     EXPECT_TRUE(log.Contains("Successfully read Consent file"));
@@ -148,12 +151,69 @@ TEST_F(ConsentManagerTest, StoredFileWinsOverOlderFilesAndGetsTheCurrentTexts) {
     EXPECT_FALSE(record.analyticsConsent->consentCompulsory.has_value());
 }
 
-TEST_F(ConsentManagerTest, CorruptStoredFileIsReplaced) {
-    game.dataFolder().WriteRaw("consentData.json", "{\"consentTextVersion\":");
+TEST_F(ConsentManagerTest, DamagedFileIsKeptAndCollectionStaysOffUntilAnswered) {
+    // A player who declined analytics; the older files would say yes.
+    WriteCorona("consentOutcome.txt", true);
+    WriteCorona("adConsentOutcome.txt", true);
+    ConsentManager::Instance()->SetAnalyticsConsentStatus("no", false);
+    ConsentManager::Instance()->SetPrivacyNoticeConsentStatus("yes", false);
+    const std::string declined = game.dataFolder().ReadRaw("consentData.json");
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = declined;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        const char* damage;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"cut short", declined.substr(0, declined.size() / 2)},
+        {"a status that is no answer", replaced(R"("consentStatus":"no")", R"("consentStatus":"mo")")},
+        {"the analytics item renamed", replaced(R"("analyticsConsent")", R"("analyticsConsenT")")},
+        {"its status key renamed", replaced(R"("consentStatus":"no")", R"("consentStatuz":"no")")},
+        {"nested too deep", std::string(100000, '[')},
+        {"too long", declined + std::string(engine::Storage::kDefaultMaxBytes, ' ')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        std::filesystem::remove(game.dataFolder().PathOf("consentData.json.corrupt"));
+        game.dataFolder().WriteRaw("consentData.json", c.text);
+        engine::Object::Destroy(ConsentManager::Instance()->gameObject());
+        game.Step();
+        analytics.collectionSwitches.clear();
+        analytics.events.clear();
+        attribution.calls.clear();
+
+        ConsentManager* manager = ConsentManager::Instance();
+        EXPECT_EQ(game.dataFolder().ReadRaw("consentData.json.corrupt"), c.text);
+        EXPECT_EQ(manager->GetAnalyticsConsentStatus(), "") << "no migration over a damaged file";
+        EXPECT_EQ(StoredRecord().analyticsConsent->consentStatus, "");
+        EXPECT_FALSE(manager->AnalyticsConsentCountsAsGiven());
+        // What the frame does at start: collection off, no answer reported.
+        manager->PassAnalyticsConsentInformation(manager->AnalyticsConsentCountsAsGiven());
+        manager->SendConsentInformationToFirebase();
+        EXPECT_EQ(analytics.collectionSwitches, std::vector<bool>{false});
+        EXPECT_EQ(attribution.calls, std::vector<std::string>{"AnonymizeUser(true)"});
+        EXPECT_TRUE(analytics.events.empty());
+    }
+
+    // The next start still holds collection off; the player's own answer lifts it.
+    engine::Object::Destroy(ConsentManager::Instance()->gameObject());
+    game.Step();
+    ConsentManager* restarted = ConsentManager::Instance();
+    EXPECT_FALSE(restarted->AnalyticsConsentCountsAsGiven());
+    restarted->SetAnalyticsConsentStatus("yes", true);
+    EXPECT_TRUE(restarted->AnalyticsConsentCountsAsGiven());
+}
+
+TEST_F(ConsentManagerTest, PipeInPlaceOfTheFileIsKeptAsDamaged) {
+    ASSERT_EQ(mkfifo(game.dataFolder().PathOf("consentData.json").c_str(), 0600), 0);
     ConsentManager* manager = ConsentManager::Instance();
-    EXPECT_TRUE(log.Contains("Consent file not found, trying to read Corona Consent instead"));
-    EXPECT_EQ(manager->GetAgePrivacyAndTermsConsentStatus(), "");
+    EXPECT_EQ(std::filesystem::status(game.dataFolder().PathOf("consentData.json.corrupt")).type(),
+              std::filesystem::file_type::fifo);
     EXPECT_EQ(StoredRecord().consentTextVersion, "2023-10-16");
+    EXPECT_FALSE(manager->AnalyticsConsentCountsAsGiven());
 }
 
 TEST_F(ConsentManagerTest, AnswersSurviveARestart) {

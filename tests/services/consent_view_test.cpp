@@ -57,12 +57,18 @@ TEST_F(ConsentViewTest, SettingsOpenWithTheStoredAnswers) {
     struct Case {
         const char* name;
         const char* storedAnalytics;
+        bool afterDamagedFile;
         bool analyticsOn;
     };
-    const std::vector<Case> cases = {
-        {"unanswered shows on", "", true}, {"yes", "yes", true}, {"no", "no", false}};
+    const std::vector<Case> cases = {{"unanswered shows on", "", false, true},
+                                     {"yes", "yes", false, true},
+                                     {"no", "no", false, false},
+                                     {"unanswered after a damaged file shows off", "", true, false},
+                                     {"yes after a damaged file", "yes", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove(game.dataFolder().PathOf("consentData.json.corrupt"));
+        if (c.afterDamagedFile) game.dataFolder().WriteRaw("consentData.json.corrupt", "{");
         ConsentManager::Instance()->SetAnalyticsConsentStatus(c.storedAnalytics, false);
         UIConsentViewScript* view = OpenSettings();
         ASSERT_NE(view, nullptr);

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app/input.h"
+#include "engine/io/file_system.h"
 
 namespace engine {
 namespace {
@@ -120,13 +119,10 @@ Result<InputScript> InputScript::Parse(std::string_view text) {
 }
 
 Result<InputScript> InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return Result<InputScript>::Failure(ErrorKind::Missing, "cannot open input script " + file.string());
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    Result<InputScript> parsed = Parse(text.str());
+    // A folder, a pipe or an endless device is no script.
+    auto text = io_detail::ReadWholeFile(file, {.maxBytes = kMaxScriptBytes, .within = {}});
+    if (!text.ok()) return Result<InputScript>::Failure(text.kind(), "input script: " + text.error());
+    Result<InputScript> parsed = Parse(text.value());
     if (parsed.ok()) return parsed;
     return Result<InputScript>::Failure(parsed.kind(), file.string() + ", " + parsed.error());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ struct ScriptedText {
 // starting with '#' are skipped.
 class InputScript {
   public:
+    // Hours of recorded play fit in a fraction of this.
+    static constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
+
     static Result<InputScript> Parse(std::string_view text);
     static Result<InputScript> Load(const std::filesystem::path& file);
 

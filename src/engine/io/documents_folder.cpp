@@ -50,13 +50,13 @@ void DocumentsFolder::ResetPath() {
     chosenFolder.Clear();
 }
 
-Result<std::string> DocumentsFolder::ReadText(std::string_view relativeName) {
+Result<std::string> DocumentsFolder::ReadText(std::string_view relativeName, std::size_t maxBytes) {
     if (relativeName.empty()) {
         return Result<std::string>::Failure(ErrorKind::InvalidName, "documents folder: empty name");
     }
     const auto path = Inside(relativeName);
     if (!path.ok()) return Result<std::string>::Failure(path.kind(), path.error());
-    return io_detail::ReadWholeFile(path.value());
+    return io_detail::ReadWholeFile(path.value(), {.maxBytes = maxBytes, .within = Path()});
 }
 
 std::vector<std::string> DocumentsFolder::ListFiles(std::string_view relativeFolder) {

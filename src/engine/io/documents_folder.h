@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,7 +22,9 @@ class DocumentsFolder {
     static void SetPath(const std::filesystem::path& folder);
     static void ResetPath();
 
-    static Result<std::string> ReadText(std::string_view relativeName);
+    // Like the data folder's files: a regular file of at most maxBytes, a link
+    // only to a file inside this folder.
+    static Result<std::string> ReadText(std::string_view relativeName, std::size_t maxBytes);
     // Sorted full paths of the regular files / sub-folders of the folder or of
     // a relative sub-folder of it. Empty when missing or unreadable.
     static std::vector<std::string> ListFiles(std::string_view relativeFolder = {});

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace engine::io_detail {
@@ -110,19 +111,55 @@ std::filesystem::path AbsolutePathFromEnvironment(const char* variable) {
     return value;
 }
 
-Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+namespace {
+
+Result<std::string> ReadFailure(ErrorKind kind, const std::filesystem::path& path, const std::string& why) {
+    return Result<std::string>::Failure(kind, "cannot read " + path.string() + ": " + why);
+}
+
+// Whether `inner`, already resolved, lies in the resolved `folder`.
+bool IsInside(const std::filesystem::path& inner, const std::filesystem::path& folder) {
+    const auto [folderEnd, innerAt] = std::mismatch(folder.begin(), folder.end(), inner.begin(), inner.end());
+    return folderEnd == folder.end() && innerAt != inner.end();
+}
+
+// None when the path is no link or a link to a file inside the folder.
+std::optional<Result<std::string>> LinkProblem(const std::filesystem::path& path,
+                                               const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    if (error) return ReadFailure(ErrorKind::Missing, path, "a link to nothing");
+    const std::filesystem::path resolvedFolder = std::filesystem::canonical(folder, error);
+    if (error || !IsInside(target, resolvedFolder)) {
+        return ReadFailure(ErrorKind::Refused, path, "a link out of " + folder.string());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result<std::string> ReadWholeFile(const std::filesystem::path& path, const ReadLimits& limits) {
+    if (!limits.within.empty()) {
+        if (auto problem = LinkProblem(path, limits.within)) return std::move(*problem);
+    }
+    // Non-blocking, so that opening a pipe returns at once; a regular file reads as usual.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         const int error = errno;
         const ErrorKind kind = (error == ENOENT || error == ENOTDIR) ? ErrorKind::Missing : ErrorKind::Io;
-        return Result<std::string>::Failure(kind, "cannot read " + path.string() + ": " + ErrnoText(error));
+        return ReadFailure(kind, path, ErrnoText(error));
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        return Result<std::string>::Failure(ErrorKind::Io,
-                                            "cannot read " + path.string() + ": " + ErrnoText(EISDIR));
+    if (::fstat(fd.get(), &info) != 0) return ReadFailure(ErrorKind::Io, path, ErrnoText(errno));
+    if (!S_ISREG(info.st_mode)) return ReadFailure(ErrorKind::Refused, path, "not a regular file");
+    const std::string tooLong = "longer than " + std::to_string(limits.maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(info.st_size) > limits.maxBytes) {
+        return ReadFailure(ErrorKind::Refused, path, tooLong);
     }
     std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     while (true) {
         const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
@@ -130,8 +167,11 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& path) {
         if (count < 0) {
             const int error = errno;
             if (error == EINTR) continue;
-            return Result<std::string>::Failure(ErrorKind::Io,
-                                                "cannot read " + path.string() + ": " + ErrnoText(error));
+            return ReadFailure(ErrorKind::Io, path, ErrnoText(error));
+        }
+        // A file that grows while it is read is held to the same limit.
+        if (static_cast<std::size_t>(count) > limits.maxBytes - text.size()) {
+            return ReadFailure(ErrorKind::Refused, path, tooLong);
         }
         text.append(buffer, static_cast<std::size_t>(count));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,8 +16,17 @@ std::filesystem::path HomeFolder();
 // The value of an environment variable when it holds an absolute path.
 std::filesystem::path AbsolutePathFromEnvironment(const char* variable);
 
-// Missing when the file or a folder on its path does not exist, Io otherwise.
-Result<std::string> ReadWholeFile(const std::filesystem::path& path);
+// What a reader accepts. Only a regular file is read (a pipe would block the
+// start, a device would never end), of at most maxBytes. With a folder given, a
+// symbolic link is followed only to a file inside that folder.
+struct ReadLimits {
+    std::size_t maxBytes = 0;
+    std::filesystem::path within;
+};
+
+// Missing when the file or a folder on its path does not exist, Refused when
+// the limits turn it away, Io otherwise. Never blocks on a pipe.
+Result<std::string> ReadWholeFile(const std::filesystem::path& path, const ReadLimits& limits);
 
 // Temporary file beside the target, written, fsynced, renamed over the target,
 // then the folder fsynced. The temporary is removed on any failure, and stale

@@ -174,8 +174,13 @@ std::string ToJsonText(const T& value) {
     return ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Never throws: parse errors carry the parser's message (ErrorKind::Parse).
-Result<Json> ParseJson(std::string_view text);
+// No record of the game nests more than a few levels; a deeper document is
+// refused before copying or printing it could exhaust the stack.
+constexpr int kMaxJsonDepth = 64;
+
+// Never throws: parse errors carry the parser's message (ErrorKind::Parse),
+// as does a document nested deeper than maxDepth arrays and objects.
+Result<Json> ParseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 // Starts from a default-constructed T, so missing keys keep their defaults.
 // A value that does not fit its field fails with ErrorKind::Type.

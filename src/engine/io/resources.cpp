@@ -38,7 +38,7 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
         candidate += extension;
         std::error_code error;
         if (!std::filesystem::is_regular_file(candidate, error)) continue;
-        auto text = io_detail::ReadWholeFile(candidate);
+        auto text = io_detail::ReadWholeFile(candidate, {.maxBytes = kMaxAssetBytes, .within = {}});
         if (text.ok()) return std::move(text).value();
         Log::Warning("resources: " + text.error());
         return std::nullopt;

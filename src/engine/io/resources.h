@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@ namespace engine {
 // backslashes are rejected and logged.
 class Resources {
   public:
+    // The longest asset read: the shipped ones are a fraction of it.
+    static constexpr std::size_t kMaxAssetBytes = std::size_t{64} << 20;
+
     static std::optional<std::string> LoadText(std::string_view name);
 
     // The assets folder: the build's, unless overridden (tests).

@@ -13,6 +13,8 @@ enum class ErrorKind {
     Missing,      // the file (or folder) does not exist
     InvalidName,  // the name is not one the game may use
     Io,           // the system refused: permissions, full disk, a folder in the way...
+    Refused,      // not a file the game reads: a pipe, device or folder, a link out of its
+                  // folder, or longer than its kind of file may be
     Parse,        // the text is not JSON
     Type,         // the JSON does not fit the record
 };

@@ -80,17 +80,17 @@ bool Storage::Exists(std::string_view name) {
     return std::filesystem::is_regular_file(path.value(), error);
 }
 
-std::optional<std::string> Storage::ReadText(std::string_view name) {
-    auto result = ReadTextResult(name);
+std::optional<std::string> Storage::ReadText(std::string_view name, std::size_t maxBytes) {
+    auto result = ReadTextResult(name, maxBytes);
     if (result.ok()) return std::move(result).value();
     if (result.missing()) Log::Debug("storage: " + result.error());
     return std::nullopt;
 }
 
-Result<std::string> Storage::ReadTextResult(std::string_view name) {
+Result<std::string> Storage::ReadTextResult(std::string_view name, std::size_t maxBytes) {
     const auto path = Resolve(name);
     if (!path.ok()) return Result<std::string>::Failure(ErrorKind::InvalidName, path.error());
-    auto result = io_detail::ReadWholeFile(path.value());
+    auto result = io_detail::ReadWholeFile(path.value(), {.maxBytes = maxBytes, .within = DataFolder()});
     if (!result.ok() && !result.missing()) Log::Warning("storage: " + result.error());
     return result;
 }
@@ -120,6 +120,21 @@ WriteResult Storage::Rename(std::string_view from, std::string_view to) {
         return Logged(std::move(created));
     }
     return Logged(io_detail::RenameFile(source.value(), target.value()));
+}
+
+Result<std::string> Storage::KeepDamaged(std::string_view name) {
+    const auto source = Resolve(name);
+    if (!source.ok()) return Result<std::string>::Failure(ErrorKind::InvalidName, source.error());
+    std::string kept;
+    for (int copy = 1; copy <= kKeptDamagedCopies; ++copy) {
+        kept = std::string(name) + ".corrupt" + (copy == 1 ? std::string() : "." + std::to_string(copy));
+        std::error_code error;
+        // Whatever holds the name, even a pipe or a dangling link, is a kept copy.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(DataFolder() / kept, error))) break;
+    }
+    const WriteResult renamed = Rename(name, kept);
+    if (!renamed.ok()) return Result<std::string>::Failure(renamed.kind(), renamed.error());
+    return Result<std::string>::Success(std::move(kept));
 }
 
 std::vector<std::string> Storage::List(std::string_view subfolder) {

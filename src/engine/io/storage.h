@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,11 +39,18 @@ class Storage {
     // True when the name is valid and a regular file of that name exists.
     static bool Exists(std::string_view name);
 
+    // The longest file a reader takes unless its kind of file names another
+    // limit; no file the game writes comes near it.
+    static constexpr std::size_t kDefaultMaxBytes = std::size_t{1} << 20;
+
     // The whole file, or none. An unreadable or invalid name is logged as a
     // warning; a missing file only at debug level (first starts are normal).
-    static std::optional<std::string> ReadText(std::string_view name);
-    // The whole file, or why not: Missing, InvalidName or Io.
-    static Result<std::string> ReadTextResult(std::string_view name);
+    static std::optional<std::string> ReadText(std::string_view name,
+                                               std::size_t maxBytes = kDefaultMaxBytes);
+    // The whole file, or why not: Missing, InvalidName, Refused or Io. Only a
+    // regular file of at most maxBytes is read; a link only to a file inside
+    // the data folder.
+    static Result<std::string> ReadTextResult(std::string_view name, std::size_t maxBytes = kDefaultMaxBytes);
 
     // Replaces the file atomically; creates the data folder and subfolder.
     static WriteResult WriteText(std::string_view name, std::string_view text);
@@ -52,6 +60,14 @@ class Storage {
     static WriteResult Delete(std::string_view name);
     // Renames within the data folder, replacing an existing target.
     static WriteResult Rename(std::string_view from, std::string_view to);
+
+    // How many damaged copies of one file are kept.
+    static constexpr int kKeptDamagedCopies = 10;
+    // Moves a file that could not be used out of the way, keeping it for a
+    // person to look at: to name + ".corrupt", or while that is taken to
+    // name + ".corrupt.2" and on up; when all are taken the last is replaced,
+    // so the first damage and the latest are both kept. Answers the kept name.
+    static Result<std::string> KeepDamaged(std::string_view name);
 
     // Sorted names of the regular files in the data folder ("" ) or one of the
     // fixed subfolders, without temporaries. Empty when the folder is missing.

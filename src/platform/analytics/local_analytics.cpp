@@ -14,7 +14,9 @@ namespace platform {
 namespace {
 
 struct ClientState {
-    bool collectionEnabled = true;
+    // Always written; a file without it was damaged, and what the player
+    // chose is unknown.
+    std::optional<bool> collectionEnabled;
     std::optional<std::string> instanceId;
 };
 POMBERLY_JSON_RECORD(ClientState, collectionEnabled, instanceId)
@@ -45,13 +47,14 @@ LocalAnalytics::LocalAnalytics() {
         return;
     }
     auto state = engine::FromJsonText<ClientState>(text.value());
-    if (!state.ok()) {
+    if (!state.ok() || !state.value().collectionEnabled) {
         engine::Log::Warning(
-            fmt::format("Analytics settings broken ({}); collection stays off", state.error()));
+            fmt::format("Analytics settings broken ({}); collection stays off",
+                        state.ok() ? std::string("collectionEnabled missing") : state.error()));
         collectionEnabled_ = false;
         return;
     }
-    collectionEnabled_ = state.value().collectionEnabled;
+    collectionEnabled_ = *state.value().collectionEnabled;
     instanceId_ = state.value().instanceId;
 }
 

@@ -27,6 +27,9 @@ POMBERLY_JSON_RECORD(Cache, fetchTimeMillis, activated)
 
 // Intervals beyond a century are taken as a century, so the sum cannot overflow.
 constexpr std::uint64_t kLongestIntervalMillis = 100ULL * 366 * 24 * 3600 * 1000;
+// A cached fetch time must be a moment the system clock can hold with a century
+// added: from 1970 to about 2200.
+constexpr std::int64_t kLatestFetchTimeMillis = 230LL * 366 * 24 * 3600 * 1000;
 
 std::int64_t MillisOf(TimePoint instant) {
     return std::chrono::duration_cast<milliseconds>(instant.time_since_epoch()).count();
@@ -41,10 +44,16 @@ LocalRemoteConfig::LocalRemoteConfig() {
         return;
     }
     auto cache = engine::FromJsonText<Cache>(text.value());
-    if (!cache.ok() || !cache.value().activated.is_object()) {
-        engine::Log::Warning(
-            "Remote config cache broken, starting without it: " +
-            (cache.ok() ? std::string("activated values are not an object") : cache.error()));
+    const auto problem = [&]() -> std::optional<std::string> {
+        if (!cache.ok()) return cache.error();
+        if (!cache.value().activated.is_object()) return "activated values are not an object";
+        const std::int64_t fetched = cache.value().fetchTimeMillis;
+        if (fetched < 0 || fetched > kLatestFetchTimeMillis)
+            return fmt::format("fetch time {} ms is outside 0..{}", fetched, kLatestFetchTimeMillis);
+        return std::nullopt;
+    }();
+    if (problem) {
+        engine::Log::Warning("Remote config cache broken, starting without it: " + *problem);
         return;
     }
     active_ = std::move(cache.value().activated);

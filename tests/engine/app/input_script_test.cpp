@@ -115,10 +115,22 @@ TEST(InputScriptTest, DeliversTheTextOfTheFrameAsTyping) {
     Input::Reset();
 }
 
-TEST(InputScriptTest, LoadNamesTheFileInItsErrors) {
-    const auto missing = InputScript::Load("/nonexistent/pointer.txt");
-    ASSERT_FALSE(missing.ok());
-    EXPECT_NE(missing.error().find("/nonexistent/pointer.txt"), std::string::npos);
+TEST(InputScriptTest, LoadRefusesWhatIsNoFileAndNamesTheFile) {
+    struct Case {
+        const char* path;
+        ErrorKind kind;
+    };
+    const Case cases[] = {
+        {"/nonexistent/pointer.txt", ErrorKind::Missing},
+        {"/tmp", ErrorKind::Refused},       // a folder is no empty script
+        {"/dev/zero", ErrorKind::Refused},  // nor an endless device
+    };
+    for (const Case& c : cases) {
+        const auto loaded = InputScript::Load(c.path);
+        ASSERT_FALSE(loaded.ok()) << c.path;
+        EXPECT_EQ(loaded.kind(), c.kind) << loaded.error();
+        EXPECT_NE(loaded.error().find(c.path), std::string::npos) << loaded.error();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kLimit = 1024;
+
 TEST(DocumentsFolder, ReadsAndListsInsideTheFolderOnly) {
     testing::TempDataFolder root;
     root.WriteRaw("docs/progress.txt", "old progress");
@@ -21,14 +23,14 @@ TEST(DocumentsFolder, ReadsAndListsInsideTheFolderOnly) {
     const auto docs = root.PathOf("docs");
     DocumentsFolder::SetPath(docs);
 
-    EXPECT_EQ(DocumentsFolder::ReadText("progress.txt").value_or(""), "old progress");
-    EXPECT_EQ(DocumentsFolder::ReadText("Documents/progress.txt").value_or(""), "nested");
-    EXPECT_EQ(DocumentsFolder::ReadText("absent.txt").kind(), ErrorKind::Missing);
-    EXPECT_EQ(DocumentsFolder::ReadText("Absent/progress.txt").kind(), ErrorKind::Missing);
-    EXPECT_EQ(DocumentsFolder::ReadText("Documents").kind(), ErrorKind::Io);
+    EXPECT_EQ(DocumentsFolder::ReadText("progress.txt", kLimit).value_or(""), "old progress");
+    EXPECT_EQ(DocumentsFolder::ReadText("Documents/progress.txt", kLimit).value_or(""), "nested");
+    EXPECT_EQ(DocumentsFolder::ReadText("absent.txt", kLimit).kind(), ErrorKind::Missing);
+    EXPECT_EQ(DocumentsFolder::ReadText("Absent/progress.txt", kLimit).kind(), ErrorKind::Missing);
+    EXPECT_EQ(DocumentsFolder::ReadText("Documents", kLimit).kind(), ErrorKind::Refused);
     for (const std::string& name :
          {std::string("../outside.txt"), (root.path() / "outside.txt").string(), std::string()}) {
-        EXPECT_EQ(DocumentsFolder::ReadText(name).kind(), ErrorKind::InvalidName) << name;
+        EXPECT_EQ(DocumentsFolder::ReadText(name, kLimit).kind(), ErrorKind::InvalidName) << name;
     }
 
     EXPECT_EQ(DocumentsFolder::ListFiles(),

@@ -149,6 +149,28 @@ TEST(JsonParse, BrokenTextIsAFailureWithTheParserMessage) {
     EXPECT_TRUE(ParseJson(R"({"a":[1,{"b":null}]})").ok());
 }
 
+TEST(JsonParse, NestingIsLimited) {
+    const auto nested = [](int depth, char open, char close) {
+        return std::string(static_cast<std::size_t>(depth), open) +
+               std::string(static_cast<std::size_t>(depth), close);
+    };
+    const auto objects = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"a":)";
+        text += "1" + std::string(static_cast<std::size_t>(depth), '}');
+        return text;
+    };
+    EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth, '[', ']')).ok());
+    EXPECT_TRUE(ParseJson(objects(kMaxJsonDepth)).ok());
+    for (const std::string& text : {nested(kMaxJsonDepth + 1, '[', ']'), objects(kMaxJsonDepth + 1),
+                                    nested(10000, '[', ']'), std::string(100000, '[')}) {
+        const auto parsed = ParseJson(text);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_EQ(parsed.kind(), ErrorKind::Parse);
+        EXPECT_NE(parsed.error().find("nested deeper"), std::string::npos) << parsed.error();
+    }
+}
+
 TEST(JsonText, InvalidUtf8IsReplacedInsteadOfThrown) {
     Level level{"bad\xff name", 1, 2};
     const std::string text = ToJsonText(level);

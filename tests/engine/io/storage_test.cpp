@@ -128,24 +128,55 @@ TEST(StorageFiles, WriteReadAppendRenameDeleteAndList) {
     EXPECT_TRUE(HiddenEntries(folder.path()).empty());
 }
 
-TEST(StorageFiles, ReadTellsMissingFromUnreadable) {
-    TempDataFolder folder;
-    folder.WriteRaw("empty.json", "");
-    std::filesystem::create_directory(folder.PathOf("folder.json"));
-
-    const auto missing = Storage::ReadTextResult("data.json");
-    EXPECT_FALSE(missing.ok());
-    EXPECT_EQ(missing.kind(), ErrorKind::Missing);
-
-    const auto unreadable = Storage::ReadTextResult("folder.json");
-    EXPECT_FALSE(unreadable.ok());
-    EXPECT_EQ(unreadable.kind(), ErrorKind::Io);
-    EXPECT_NE(unreadable.error().find(std::strerror(EISDIR)), std::string::npos) << unreadable.error();
-    EXPECT_FALSE(Storage::ReadText("folder.json").has_value());
-
-    const auto empty = Storage::ReadTextResult("empty.json");
-    ASSERT_TRUE(empty.ok());
-    EXPECT_EQ(empty.value(), "");
+TEST(StorageFiles, ReadsOnlyRegularFilesInsideTheFolderUpToTheLimit) {
+    constexpr std::size_t kLimit = 64;
+    struct Case {
+        const char* label;
+        std::function<void(const TempDataFolder&)> arrange;
+        ErrorKind kind;  // None: read
+        std::string text;
+    };
+    const auto link = [](const std::filesystem::path& target) {
+        return [target](const TempDataFolder& f) {
+            std::filesystem::create_symlink(target, f.PathOf("x.json"));
+        };
+    };
+    const Case cases[] = {
+        {"missing", [](const TempDataFolder&) {}, ErrorKind::Missing, ""},
+        {"empty", [](const TempDataFolder& f) { f.WriteRaw("x.json", ""); }, ErrorKind::None, ""},
+        {"at the limit", [](const TempDataFolder& f) { f.WriteRaw("x.json", std::string(kLimit, 'a')); },
+         ErrorKind::None, std::string(kLimit, 'a')},
+        {"over the limit",
+         [](const TempDataFolder& f) { f.WriteRaw("x.json", std::string(kLimit + 1, 'a')); },
+         ErrorKind::Refused, ""},
+        {"a folder", [](const TempDataFolder& f) { std::filesystem::create_directory(f.PathOf("x.json")); },
+         ErrorKind::Refused, ""},
+        {"a named pipe",
+         [](const TempDataFolder& f) { ASSERT_EQ(mkfifo(f.PathOf("x.json").c_str(), 0600), 0); },
+         ErrorKind::Refused, ""},
+        {"a link to an endless device", link("/dev/zero"), ErrorKind::Refused, ""},
+        {"a link out of the folder", link("/etc/passwd"), ErrorKind::Refused, ""},
+        {"a link to nothing", link("gone.json"), ErrorKind::Missing, ""},
+        {"a link to a file inside",
+         [](const TempDataFolder& f) {
+             f.WriteRaw("cloud/inside.json", "{}");
+             std::filesystem::create_symlink("cloud/inside.json", f.PathOf("x.json"));
+         },
+         ErrorKind::None, "{}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDataFolder folder;
+        c.arrange(folder);
+        const auto read = Storage::ReadTextResult("x.json", kLimit);
+        if (c.kind == ErrorKind::None) {
+            ASSERT_TRUE(read.ok()) << read.error();
+            EXPECT_EQ(read.value(), c.text);
+        } else {
+            EXPECT_EQ(read.kind(), c.kind) << read.error();
+            EXPECT_NE(read.error().find("x.json"), std::string::npos) << read.error();
+        }
+    }
 }
 
 // Restores a resource limit and the signal it raises when the test ends.
@@ -167,6 +198,24 @@ class FileSizeLimit {
     rlimit saved_{};
     sighandler_t previousHandler_;
 };
+
+TEST(StorageFiles, DamagedCopiesAreNumberedAndTheFirstIsNeverReplaced) {
+    TempDataFolder folder;
+    for (int damage = 1; damage <= Storage::kKeptDamagedCopies + 2; ++damage) {
+        folder.WriteRaw("data.json", "damage " + std::to_string(damage));
+        const auto kept = Storage::KeepDamaged("data.json");
+        ASSERT_TRUE(kept.ok()) << kept.error();
+        const int copy = std::min(damage, Storage::kKeptDamagedCopies);
+        EXPECT_EQ(kept.value(),
+                  copy == 1 ? "data.json.corrupt" : "data.json.corrupt." + std::to_string(copy));
+        EXPECT_FALSE(Storage::Exists("data.json"));
+    }
+    EXPECT_EQ(folder.ReadRaw("data.json.corrupt"), "damage 1");
+    EXPECT_EQ(folder.ReadRaw("data.json.corrupt.2"), "damage 2");
+    EXPECT_EQ(folder.ReadRaw("data.json.corrupt." + std::to_string(Storage::kKeptDamagedCopies)),
+              "damage " + std::to_string(Storage::kKeptDamagedCopies + 2));
+    EXPECT_EQ(Storage::KeepDamaged("data.json").kind(), ErrorKind::Missing);
+}
 
 TEST(StorageFiles, FailedWriteReportsTheReasonAndKeepsTheOldFile) {
     struct Case {

@@ -34,7 +34,8 @@ LoadedSprite Missing(std::string_view name, std::string_view why) {
 LoadedSprite Load(std::string_view name) {
     if (!io_detail::IsRelativePlainPath(name)) return Missing(name, "is not a sprite name");
     const std::filesystem::path file = SpriteLibrary::Folder() / (std::string(name) + ".svg");
-    Result<std::string> text = io_detail::ReadWholeFile(file);
+    Result<std::string> text =
+        io_detail::ReadWholeFile(file, {.maxBytes = Resources::kMaxAssetBytes, .within = {}});
     if (!text.ok()) return Missing(name, text.missing() ? "is missing" : "cannot be read: " + text.error());
 
     SDL_RWops* stream = SDL_RWFromConstMem(text.value().data(), static_cast<int>(text.value().size()));
