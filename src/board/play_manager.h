@@ -240,6 +240,8 @@ class PlayManager : public engine::Component {
     // ---- Board counts -------------------------------------------------------
 
     int randomOccurringColour() const;
+    // The bubbles in the board's cells (the centre included), in slot order.
+    std::vector<bubbleComponent*> boardBubbles() const;
     void countBubblesPerColour();
     int countTotalBubbles() const;
 

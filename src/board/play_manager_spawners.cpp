@@ -23,17 +23,6 @@ bool IsColour(int kind) {
     return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
 }
 
-// The live board bubbles in slot order.
-std::vector<bubbleComponent*> BoardBubbles(const PlayManager::gameState& gs) {
-    std::vector<bubbleComponent*> bubbles;
-    for (const GameObjectHandle& cell : gs.grid) {
-        engine::GameObject* object = cell.Get();
-        if (auto* bubble = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr)
-            bubbles.push_back(bubble);
-    }
-    return bubbles;
-}
-
 // Colours, rainbow ice and bubbles holding a colour: what a shot can clear.
 bool IsClearable(const bubbleComponent& bubble) {
     return IsColour(bubble.num) || bubble.num == PlayManager::RainbowIce || bubble.innernum.has_value();
@@ -49,7 +38,7 @@ void KillSpriteTweens(bubbleComponent& bubble) {
 }  // namespace
 
 void PlayManager::SpawnBlockers(int blocker, float p, bool onlyDestroyableSpots) {
-    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
+    for (bubbleComponent* bubble : boardBubbles()) {
         if (bubble->num <= Empty || bubble->num == JewelColour) continue;
         if (onlyDestroyableSpots && !IsClearable(*bubble)) continue;
         if (!(p > engine::Random::Value())) continue;
@@ -60,7 +49,7 @@ void PlayManager::SpawnBlockers(int blocker, float p, bool onlyDestroyableSpots)
 
 void PlayManager::SpawnSeasonalStickers() {
     std::vector<bubbleComponent*> candidates;
-    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
+    for (bubbleComponent* bubble : boardBubbles()) {
         if (IsColour(bubble->num) || bubble->num == RainbowIce || bubble->innernum)
             candidates.push_back(bubble);
     }
@@ -79,7 +68,7 @@ void PlayManager::SpawnSeasonalStickers() {
 
 void PlayManager::SpawnButterflies() {
     std::vector<bubbleComponent*> candidates;
-    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
+    for (bubbleComponent* bubble : boardBubbles()) {
         const int kind = bubble->num;
         if (kind > Empty && !(kind >= Skull && kind <= Zombie) && kind != Honey) candidates.push_back(bubble);
     }

@@ -31,10 +31,8 @@ bool CanCarryButterfly(int kind) {
 void PlayManager::ShuffleButterflies() {
     std::vector<bubbleComponent*> sources;
     std::vector<bubbleComponent*> targets;
-    for (const GameObjectHandle& cell : GS->grid) {
-        engine::GameObject* object = cell.Get();
-        auto* b = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
-        if (b == nullptr || b->willDie) continue;
+    for (bubbleComponent* b : boardBubbles()) {
+        if (b->willDie) continue;
         if (b->hasButterfly) {
             sources.push_back(b);
         } else if (CanCarryButterfly(b->num)) {

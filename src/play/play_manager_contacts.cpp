@@ -208,10 +208,7 @@ void PlayManager::popHittingRainbow(float x, float y, int num) {
 
 std::vector<int> PlayManager::GetBubblesInLevel() const {
     std::set<int> kinds;
-    for (const GameObjectHandle& cell : GS->grid) {
-        engine::GameObject* object = cell.Get();
-        const bubbleComponent* b = BubbleOf(object);
-        if (b != nullptr && b->num > Bubble6 && b->num != JewelColour) kinds.insert(b->num);
-    }
+    for (const bubbleComponent* b : boardBubbles())
+        if (b->num > Bubble6 && b->num != JewelColour) kinds.insert(b->num);
     return {kinds.begin(), kinds.end()};
 }

@@ -38,15 +38,6 @@ engine::SpriteRenderer* SlotSprite(const bubbleComponent& b, std::size_t slot) {
     return layer != nullptr ? layer->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-std::vector<bubbleComponent*> BoardBubbles(const PlayManager::gameState& gs) {
-    std::vector<bubbleComponent*> bubbles;
-    for (const GameObjectHandle& cell : gs.grid) {
-        engine::GameObject* object = cell.Get();
-        if (auto* b = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr) bubbles.push_back(b);
-    }
-    return bubbles;
-}
-
 void ToggleLock(bubbleComponent& lock) {
     const bool opening = lock.phase != 1;
     lock.phase = opening ? 1 : 2;
@@ -127,7 +118,7 @@ void PlayManager::freezeRandomBubble() {
     int clouds = 0;
     std::vector<bubbleComponent*> freezable;
     std::vector<bubbleComponent*> regrowing;
-    for (bubbleComponent* b : BoardBubbles(*GS)) {
+    for (bubbleComponent* b : boardBubbles()) {
         if (b->willDie) continue;
         butterflies += b->hasButterfly ? 1 : 0;
         clouds += b->num == Cloud ? 1 : 0;
@@ -174,7 +165,7 @@ void PlayManager::freezeRandomBubble() {
     if (bubbleComponent* pick = RandomChoice(freezable)) freeze(pick->i, pick->j);
     if (clouds > 0) {
         std::vector<bubbleComponent*> coverable;
-        for (bubbleComponent* b : BoardBubbles(*GS))
+        for (bubbleComponent* b : boardBubbles())
             if (IsColour(b->num) && !b->isFrozen && !b->willDie && isFreezingAllowed(*b)) coverable.push_back(b);
         if (bubbleComponent* pick = RandomChoice(coverable)) ghostfreeze(pick->i, pick->j);
     }

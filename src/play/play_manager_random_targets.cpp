@@ -24,13 +24,11 @@ std::vector<engine::GameObject*> PlayManager::GetNRandomBubbles(int N, std::opti
                                                                 bool avoidSeasonalStickers, float angleToleranceDeg,
                                                                 engine::GameObject* angleCenter) {
     std::vector<engine::GameObject*> candidates;
-    for (const GameObjectHandle& cell : GS->grid) {
-        engine::GameObject* object = cell.Get();
-        const auto* b = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
-        if (b == nullptr || b->num <= Empty || b->num == JewelColour || b->willDie) continue;
+    for (const bubbleComponent* b : boardBubbles()) {
+        if (b->num <= Empty || b->num == JewelColour || b->willDie) continue;
         if (avoidNums && std::find(avoidNums->begin(), avoidNums->end(), b->num) != avoidNums->end()) continue;
         if (avoidSeasonalStickers && (b->hasSeasonalStamp || b->hasButterfly)) continue;
-        candidates.push_back(object);
+        candidates.push_back(b->gameObject());
     }
     if (angleCenter == nullptr) angleCenter = GS->gridGroup.Get();
     const engine::Vec3 centre = angleCenter != nullptr ? angleCenter->transform()->position() : engine::Vec3{};
