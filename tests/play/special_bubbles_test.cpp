@@ -195,11 +195,23 @@ TEST_F(ContactTest, APopBesideHoneyRemovesIt) {
 
 TEST_F(ContactTest, ASkullThrowsAGrowingFadingCopyAndStaysOnTheBoard) {
     play->setGrid(-1, 2, BN::Skull);
-    const auto skullsBefore = engine::GameObject::FindObjectsOfType<engine::SpriteRenderer>(false).size();
+    engine::GameObject* skull = cell(-1, 2);
     land(below(-1, 2), kShot);
     EXPECT_TRUE(gs().skullLoss);
-    EXPECT_EQ(kindAt(-1, 2), BN::Skull);
-    EXPECT_GT(engine::GameObject::FindObjectsOfType<engine::SpriteRenderer>(false).size(), skullsBefore);
+    EXPECT_EQ(cell(-1, 2), skull) << "the board keeps its skull";
+    const auto copies = [&] {
+        std::vector<engine::SpriteRenderer*> found;
+        for (engine::SpriteRenderer* s : engine::GameObject::FindObjectsOfType<engine::SpriteRenderer>(false))
+            if (s->sprite() == "bubble_skull" && s->gameObject() != skull) found.push_back(s);
+        return found;
+    };
+    game.StepSeconds(1);
+    const auto halfway = copies();
+    ASSERT_EQ(halfway.size(), 1u);
+    EXPECT_GT(halfway.front()->transform()->lossyScale().x, 3 * skull->transform()->lossyScale().x) << "growing";
+    EXPECT_LT(halfway.front()->color().a, 0.75f) << "fading";
+    game.StepSeconds(1.2);
+    EXPECT_TRUE(copies().empty()) << "gone when the fade ends";
 }
 
 TEST_F(ContactTest, TheBubblesInLevelListEachSpecialKindOnce) {
