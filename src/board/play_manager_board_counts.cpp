@@ -40,3 +40,13 @@ int PlayManager::countTotalBubbles() const {
     for (int colour = Bubble1; colour <= Bubble6; ++colour) total += CountOf(GS->bubblesPerColour, colour);
     return total;
 }
+
+std::vector<bubbleComponent*> PlayManager::boardBubbles() const {
+    std::vector<bubbleComponent*> bubbles;
+    for (const GameObjectHandle& cell : GS->grid) {
+        engine::GameObject* object = cell.Get();
+        if (auto* bubble = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr)
+            bubbles.push_back(bubble);
+    }
+    return bubbles;
+}

@@ -1,7 +1,4 @@
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,23 +18,9 @@ constexpr float kStickersPerBoard = 10;
 constexpr int kMostStickers = 15;
 constexpr int kButterflyCount = 5;
 constexpr int kButterflySpread = 2;
-constexpr float kStarPowerBombSpacingDegrees = 30;
-constexpr std::array<int, 3> kStarPowerBombs{PlayManager::Bomb, PlayManager::FlashBomb,
-                                             PlayManager::ColorBomb};
 
 bool IsColour(int kind) {
     return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
-}
-
-// The live board bubbles in slot order.
-std::vector<bubbleComponent*> BoardBubbles(const PlayManager::gameState& gs) {
-    std::vector<bubbleComponent*> bubbles;
-    for (const GameObjectHandle& cell : gs.grid) {
-        engine::GameObject* object = cell.Get();
-        if (auto* bubble = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr)
-            bubbles.push_back(bubble);
-    }
-    return bubbles;
 }
 
 // Colours, rainbow ice and bubbles holding a colour: what a shot can clear.
@@ -52,21 +35,10 @@ void KillSpriteTweens(bubbleComponent& bubble) {
         engine::TweenManager::Instance().KillTarget(sprite);
 }
 
-// The bubble's direction from the board's centre, in degrees.
-float AngleAroundCentre(const bubbleComponent& bubble) {
-    const engine::Vec3 p = bubble.transform()->localPosition();
-    return std::atan2(p.y, p.x) * 180 / std::numbers::pi_v<float>;
-}
-
-float DegreesApart(float a, float b) {
-    const float d = std::fmod(std::fabs(a - b), 360.0f);
-    return std::min(d, 360 - d);
-}
-
 }  // namespace
 
 void PlayManager::SpawnBlockers(int blocker, float p, bool onlyDestroyableSpots) {
-    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
+    for (bubbleComponent* bubble : boardBubbles()) {
         if (bubble->num <= Empty || bubble->num == JewelColour) continue;
         if (onlyDestroyableSpots && !IsClearable(*bubble)) continue;
         if (!(p > engine::Random::Value())) continue;
@@ -77,7 +49,7 @@ void PlayManager::SpawnBlockers(int blocker, float p, bool onlyDestroyableSpots)
 
 void PlayManager::SpawnSeasonalStickers() {
     std::vector<bubbleComponent*> candidates;
-    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
+    for (bubbleComponent* bubble : boardBubbles()) {
         if (IsColour(bubble->num) || bubble->num == RainbowIce || bubble->innernum)
             candidates.push_back(bubble);
     }
@@ -96,7 +68,7 @@ void PlayManager::SpawnSeasonalStickers() {
 
 void PlayManager::SpawnButterflies() {
     std::vector<bubbleComponent*> candidates;
-    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
+    for (bubbleComponent* bubble : boardBubbles()) {
         const int kind = bubble->num;
         if (kind > Empty && !(kind >= Skull && kind <= Zombie) && kind != Honey) candidates.push_back(bubble);
     }
@@ -104,43 +76,8 @@ void PlayManager::SpawnButterflies() {
     auto rng =
         Helper::GetRNG("ButterflyCount_" + std::to_string(active) + "_" + Helper::GetCurrentDateString());
     const int wanted = kButterflyCount + rng.Next(-kButterflySpread, kButterflySpread + 1);
-    for (int n = 0; n < wanted && !candidates.empty(); ++n) {
-        const auto pick =
-            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())));
-        bubbleComponent* bubble = candidates[pick];
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+    for (bubbleComponent* bubble : RandomChoiceN(candidates, wanted)) {
         bubble->hasButterfly = true;
         AddButterflyGraphic(bubble->gameObject());
-    }
-}
-
-void PlayManager::SpawnStarPowerBombs(int N) {
-    if (N <= 0) return;
-    std::vector<bubbleComponent*> candidates;
-    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
-        const int kind = bubble->num;
-        const bool isBomb = kind == Bomb || kind == IceBomb || kind == RainbowBomb || kind == FlashBomb ||
-                            kind == PaintBubble || kind == ColorBomb;
-        if (kind > Empty && kind != JewelColour && !isBomb) candidates.push_back(bubble);
-    }
-    std::vector<bubbleComponent*> chosen;
-    std::vector<float> angles;
-    while (static_cast<int>(chosen.size()) < N && !candidates.empty()) {
-        const auto pick =
-            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())));
-        bubbleComponent* bubble = candidates[pick];
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
-        const float angle = AngleAroundCentre(*bubble);
-        const bool spaced = std::all_of(angles.begin(), angles.end(), [angle](float other) {
-            return DegreesApart(angle, other) >= kStarPowerBombSpacingDegrees;
-        });
-        if (!spaced) continue;
-        chosen.push_back(bubble);
-        angles.push_back(angle);
-    }
-    for (std::size_t n = 0; n < chosen.size(); ++n) {
-        bubbleComponent* bubble = chosen[n];
-        KillSpriteTweens(*bubble);
-        setGrid(bubble->i, bubble->j, kStarPowerBombs[n % kStarPowerBombs.size()]);
     }
 }

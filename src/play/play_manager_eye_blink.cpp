@@ -25,10 +25,8 @@ void PlayManager::blinkRandomEye() {
     const auto& counts = GS->bubblesPerColour;
     if (counts.size() <= static_cast<std::size_t>(EyeBall) || counts[EyeBall] == 0) return;
     std::vector<engine::SpriteRenderer*> lids;
-    for (const GameObjectHandle& cell : GS->grid) {
-        engine::GameObject* object = cell.Get();
-        auto* eye = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
-        if (eye == nullptr || eye->num != EyeBall || eye->willDie || eye->phase != 1) continue;
+    for (const bubbleComponent* eye : boardBubbles()) {
+        if (eye->num != EyeBall || eye->willDie || eye->phase != 1) continue;
         engine::SpriteRenderer* lid = LidOf(*eye);
         if (lid != nullptr && lid->color().a < 0.5f) lids.push_back(lid);
     }
