@@ -89,6 +89,11 @@ Result<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_view>& 
                 return fail(
                     fmt::format("--window needs WIDTHxHEIGHT in pixels, each 1 to {}", kLargestWindowSide));
             }
+        } else if (flag == "--renderer") {
+            const auto text = value();
+            const auto choice = text ? ParseRendererChoice(*text) : std::nullopt;
+            if (!choice) return fail("--renderer needs auto, accelerated or software");
+            options.renderer = *choice;
         } else if (flag == "--safe-area") {
             const auto text = value();
             const auto area = text ? Display::ParseSafeArea(*text) : std::nullopt;
@@ -119,6 +124,7 @@ std::string LaunchOptions::Help(bool developmentBuild) {
         "  --screenshot FILE   save the last frame as a PNG (drawn offscreen, no display needed)\n"
         "  --input FILE        replay pointer events and typing from FILE\n"
         "  --scene NAME        start in scene NAME once start-up is done\n"
+        "  --renderer R        auto (accelerated only on a real GPU), accelerated or software\n"
         "  --safe-area X,Y,W,H the screen's safe area in pixels (origin bottom left)\n";
     if (developmentBuild) help += "  --debug             turn the game's debug mode on\n";
     help +=

@@ -16,7 +16,8 @@ Result<LaunchOptions> Parse(std::vector<std::string_view> arguments, bool develo
 TEST(LaunchOptionsTest, ReadsEveryFlag) {
     const auto parsed =
         Parse({"--headless", "--frames", "60", "--fps=144", "--data-dir", "/tmp/d", "--window", "600x800",
-               "--screenshot", "out.png", "--input=taps.txt", "--scene", "Play", "--debug", "--safe-area", "0,40,540,880"});
+               "--screenshot", "out.png", "--input=taps.txt", "--scene", "Play", "--debug", "--safe-area", "0,40,540,880",
+               "--renderer", "software"});
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     const LaunchOptions& options = parsed.value();
     EXPECT_TRUE(options.headless);
@@ -30,6 +31,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(options.scene, "Play");
     EXPECT_TRUE(options.debug);
     EXPECT_EQ(options.safeArea, (ScreenRect{0, 40, 540, 880}));
+    EXPECT_EQ(options.renderer, RendererChoice::Software);
     EXPECT_FALSE(options.help);
 }
 
@@ -65,6 +67,7 @@ TEST(LaunchOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--safe-area"}, true, "--safe-area needs"},
         {{"--debug"}, false, "development builds only"},
         {{"--fullscreen"}, true, "unknown argument \"--fullscreen\""},
+        {{"--renderer", "opengl"}, true, "--renderer needs auto, accelerated or software"},
         {{"headless"}, true, "unknown argument \"headless\""},
     };
     for (const Case& c : cases) {
