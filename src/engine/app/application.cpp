@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/app/input.h"
+#include "engine/app/startup_timer.h"
 #include "engine/core/frame_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -92,6 +93,7 @@ void Application::RunFrame(float deltaSeconds) {
     FrameRunner::Step(deltaSeconds);
     list.Sort();
     backend_->Present(list);
+    StartupTimer::FrameShown(framesRun_);
     ++framesRun_;
 }
 
