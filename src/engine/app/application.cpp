@@ -62,6 +62,7 @@ void Application::Run(std::optional<long long> frames) {
         if (paused_) {
             WaitWhilePaused();
             last = SteadyClock::now();
+            pacer_.Restart();
         }
         if (quitRequested_) break;
 
@@ -72,9 +73,9 @@ void Application::Run(std::optional<long long> frames) {
         RunFrame(delta);
 
         if (realTime) {
-            const auto interval = std::chrono::duration<double>(1.0 / FixedStepRate());
-            std::this_thread::sleep_until(start +
-                                          std::chrono::duration_cast<SteadyClock::duration>(interval));
+            const auto interval = std::chrono::duration_cast<SteadyClock::duration>(
+                std::chrono::duration<double>(1.0 / FixedStepRate()));
+            std::this_thread::sleep_until(pacer_.Next(start, interval));
         }
     }
     FrameRunner::Quit();
