@@ -121,6 +121,9 @@ std::vector<SdlCanvas::Placed> SdlCanvas::Place(const DrawList& list) {
 }
 
 SDL_Rect SdlCanvas::Bounds(const DrawCommand& command) {
+    // A shape faded out entirely draws nothing (a fade overlay at rest): no need to blend it.
+    const bool invisible = std::visit([](const auto& shape) { return shape.color.a <= 0; }, command.shape);
+    if (invisible) return {0, 0, 0, 0};
     Box box;
     if (const auto* sprite = std::get_if<SpriteDraw>(&command.shape)) {
         box.Add(sprite->quad);
@@ -311,16 +314,21 @@ bool SdlCanvas::DrawRectangle(const Quad& screenQuad, const Color& color, SDL_Te
         // Whole pixels nearest the corner, as a GPU's pixel centres would take them.
         const float left = std::round(target.x);
         const float top = std::round(target.y);
-        TurnedTextures::Turned turned{texture, wholeWidth, wholeHeight, 0};
+        TurnedTextures::Turned turned{texture, wholeWidth, wholeHeight, 0, false, {0, 0, wholeWidth, wholeHeight}};
         if (!asItIs && wholeWidth > 0 && wholeHeight > 0)
             turned = turned_.Get(texture, wholeWidth, wholeHeight, wholeDegrees, static_cast<SDL_RendererFlip>(flip));
         if (turned.texture != nullptr && wholeWidth > 0 && wholeHeight > 0) {
-            const auto margin = static_cast<float>(turned.margin);
-            const SDL_FRect placed{left - margin, top - margin, static_cast<float>(turned.width),
-                                   static_cast<float>(turned.height)};
+            const SDL_Rect& part = turned.visible;
+            const SDL_FRect placed{left - static_cast<float>(turned.margin - part.x),
+                                   top - static_cast<float>(turned.margin - part.y), static_cast<float>(part.w),
+                                   static_cast<float>(part.h)};
+            // An opaque sprite drawn opaque replaces what is under it: no blending needed.
+            const bool replaces = wholeDegrees == 0 && tint.a == 255 && sprites_.IsOpaque(texture);
+            if (replaces) SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(turned.texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(turned.texture, tint.a);
-            SDL_RenderCopyF(renderer_, turned.texture, nullptr, &placed);
+            if (part.w > 0 && part.h > 0) SDL_RenderCopyF(renderer_, turned.texture, &part, &placed);
+            if (replaces) SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_BLEND);
             return true;
         }
     }

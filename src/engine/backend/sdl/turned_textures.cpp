@@ -2,14 +2,45 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine::sdl {
 TurnedTextures::Turned TurnedTextures::Get(SDL_Texture* source, int width, int height, int degrees,
                                            SDL_RendererFlip flip) {
     const auto key = std::make_tuple(source, width, height, degrees, static_cast<int>(flip));
-    if (const Turned* found = copies_.Find(key)) return *found;
+    const Turned* found = copies_.Find(key);
+    if (found == nullptr) return copies_.Keep(key, Turned{nullptr, 0, 0, 0, true});
+    if (!found->seenOnce) return *found;
     return copies_.Keep(key, Make(source, width, height, degrees, flip));
 }
+
+namespace {
+
+// The smallest rectangle holding every pixel of the render target that is not
+// fully transparent: only it needs blending when the copy is drawn.
+SDL_Rect VisiblePart(SDL_Renderer* renderer, int width, int height) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+        return {0, 0, width, height};
+    int left = width;
+    int right = -1;
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const Uint32* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
 
 TurnedTextures::Turned TurnedTextures::Make(SDL_Texture* source, int width, int height, int degrees,
                                             SDL_RendererFlip flip) {
@@ -41,13 +72,14 @@ TurnedTextures::Turned TurnedTextures::Make(SDL_Texture* source, int width, int 
                            static_cast<float>(height)};
     SDL_RenderCopyExF(renderer_, source, nullptr, &placed, degrees, nullptr, flip);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    const SDL_Rect visible = VisiblePart(renderer_, turnedWidth, turnedHeight);
 
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return {texture, turnedWidth, turnedHeight, margin};
+    return {texture, turnedWidth, turnedHeight, margin, false, visible};
 }
 
 }  // namespace engine::sdl

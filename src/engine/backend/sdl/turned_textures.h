@@ -25,12 +25,18 @@ class TurnedTextures {
         int width = 0;
         int height = 0;
         int margin = 0;
+        // Asked for once only so far: nothing made yet.
+        bool seenOnce = false;
+        // The part of the copy that is not fully transparent: the only part to draw.
+        SDL_Rect visible{0, 0, 0, 0};
     };
 
     // source drawn width x height pixels, turned clockwise on screen by
     // degrees (a whole number, 0 to 359) and flipped. Source textures must
-    // live as long as this cache (sprite rasters do). No texture when the
-    // renderer cannot draw into textures.
+    // live as long as this cache (sprite rasters do). A copy is made the
+    // second time it is asked for: what is drawn only once (a spark turning
+    // and shrinking every frame) is drawn as it is. No texture then, or when
+    // the renderer cannot draw into textures.
     Turned Get(SDL_Texture* source, int width, int height, int degrees, SDL_RendererFlip flip);
     // Ends a frame: drops copies not drawn for kFramesKept frames.
     void EndFrame() { copies_.EndFrame(); }
