@@ -52,6 +52,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const engine::LaunchOptions& option
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.offscreen = options.screenshot.has_value();
+    window.renderer = options.renderer;
     return engine::SdlBackend::Create(window);
 }
 

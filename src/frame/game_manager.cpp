@@ -6,6 +6,7 @@
 #include "board/play_manager.h"
 #include "engine/app/launch_options.h"
 #include "engine/core/game_object.h"
+#include "engine/app/startup_timer.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/templates.h"
@@ -104,6 +105,9 @@ void GameManager::GoToScene(std::string_view sceneName) {
 void GameManager::InitializeScene() {
     const std::string sceneName = engine::SceneManager::ActiveSceneName();
     DebugConsole::Log("GameManager is now Initializing scene " + sceneName);
+    // The first screen the player can act on (the loaders are not).
+    if (sceneName == SceneNames::kMenu || sceneName == SceneNames::kMap || sceneName == SceneNames::kPlay)
+        engine::StartupTimer::MarkInteractive(sceneName);
     if (sceneName == SceneNames::kMap) {
         // The world map's own set-up takes this place once the map exists.
         MapPlaceholder::Build();

@@ -284,6 +284,8 @@ TEST_F(SoundManagerTest, TheGamesPopsAndMusicReachTheSoundCard) {
     bool heard = false;
     for (int wait = 0; wait < 100 && !heard; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Frames go on while the samples are made; the sounds start on the first after.
+        engine::AudioMixer::Advance(0.0f);
         heard = FileHasSound(file);
     }
     engine::AudioMixer::Close();

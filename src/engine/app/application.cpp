@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/app/input.h"
+#include "engine/app/startup_timer.h"
 #include "engine/core/frame_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -80,6 +81,7 @@ void Application::Run(std::optional<long long> frames) {
         if (paused_) {
             WaitWhilePaused();
             last = SteadyClock::now();
+            pacer_.Restart();
         }
         if (quitRequested_) break;
 
@@ -90,9 +92,9 @@ void Application::Run(std::optional<long long> frames) {
         RunFrame(delta);
 
         if (realTime) {
-            const auto interval = std::chrono::duration<double>(1.0 / FixedStepRate());
-            std::this_thread::sleep_until(start +
-                                          std::chrono::duration_cast<SteadyClock::duration>(interval));
+            const auto interval = std::chrono::duration_cast<SteadyClock::duration>(
+                std::chrono::duration<double>(1.0 / FixedStepRate()));
+            std::this_thread::sleep_until(pacer_.Next(start, interval));
         }
     }
     FrameRunner::Quit();
@@ -111,6 +113,7 @@ void Application::RunFrame(float deltaSeconds) {
     FrameRunner::Step(deltaSeconds);
     list.Sort();
     backend_->Present(list);
+    StartupTimer::FrameShown(framesRun_);
     ++framesRun_;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/app/frame_pacer.h"
 #include "engine/app/input_script.h"
 #include "engine/backend/backend.h"
 #include "engine/render/render_system.h"
@@ -13,8 +14,8 @@ namespace engine {
 // (pause, resume, quit, resize, pointer, typing) and the replayed ones go in, Input
 // takes them, the frame runner runs one frame, and the sorted draw list goes
 // to the backend. A backend in real time is paced to the target frame rate
-// with measured frame times; any other steps as fast as it can by
-// 1 / target frame rate.
+// (FramePacer) with measured frame times; any other steps as fast as it can
+// by 1 / target frame rate.
 class Application {
   public:
     explicit Application(std::unique_ptr<Backend> backend);
@@ -60,6 +61,7 @@ class Application {
     std::unique_ptr<Backend> backend_;
     RenderSystem renderSystem_;
     std::optional<InputScript> inputScript_;
+    FramePacer pacer_;
     long long framesRun_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;

@@ -129,6 +129,11 @@ Result<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_view>& 
             const auto start = text ? ParseUtcDateTime(*text) : std::nullopt;
             if (!start) return fail("--start-time needs a UTC date and time, YYYY-MM-DDTHH:MM:SSZ");
             options.startTime = start;
+        } else if (flag == "--renderer") {
+            const auto text = value();
+            const auto choice = text ? ParseRendererChoice(*text) : std::nullopt;
+            if (!choice) return fail("--renderer needs auto, accelerated or software");
+            options.renderer = *choice;
         } else if (flag == "--safe-area") {
             const auto text = value();
             const auto area = text ? Display::ParseSafeArea(*text) : std::nullopt;
@@ -198,6 +203,7 @@ std::string LaunchOptions::Help(bool developmentBuild, std::string_view sceneNam
         "  --input FILE        replay pointer events and typing from FILE\n"
         "  --scene NAME        start in scene NAME once start-up is done\n";
     help += WrappedAtBlanks("(" + std::string(sceneNames) + ")", "                      ");
+    help += "  --renderer R        auto (accelerated only on a real GPU), accelerated or software\n";
     help += "  --safe-area X,Y,W,H the screen's safe area in pixels (origin bottom left)\n";
     if (developmentBuild) help += "  --debug             turn the game's debug mode on\n";
     help +=

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/backend/renderer_choice.h"
 #include "engine/device/display.h"
 #include "engine/io/result.h"
 
@@ -25,6 +26,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> input;
     std::optional<std::string> scene;
+    // Which renderer draws the window (screenshots are always drawn in software).
+    RendererChoice renderer = RendererChoice::Automatic;
     // Pixels of the screen the game keeps its controls in (tests of notched screens).
     std::optional<ScreenRect> safeArea;
     // Development builds only; the game's debug mode reads it.

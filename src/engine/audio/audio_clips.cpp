@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "engine/audio/audio_synthesis.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -67,9 +66,7 @@ AudioClipPtr AudioClips::Get(std::string_view name) {
         return nullptr;
     }
     Entry& entry = found->second;
-    if (!entry.clip)
-        entry.clip = std::make_shared<const AudioClip>(
-            found->first, SynthesizeRecipe(entry.recipe, AudioClip::kSampleRate));
+    if (!entry.clip) entry.clip = std::make_shared<const AudioClip>(found->first, entry.recipe);
     return entry.clip;
 }
 

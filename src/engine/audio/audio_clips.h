@@ -9,8 +9,8 @@
 namespace engine {
 
 // The clips of the game by name. The game registers a recipe per clip at
-// start-up; a clip's samples are synthesised on its first use and shared from
-// then on. The engine's own demo clips are always registered.
+// start-up; a clip is made on its first use and shared from then on, and its
+// samples only once something plays it. The engine's own demo clips are always registered.
 class AudioClips {
   public:
     // Adds or replaces the recipe of name; a replaced clip is made anew on

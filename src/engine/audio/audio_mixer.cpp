@@ -133,6 +133,7 @@ int AudioMixer::PlayingCount() {
 }
 
 void AudioMixer::Advance(float seconds) {
+    if (State().output) State().output->Update();
     if (!(seconds > 0)) return;
     std::vector<Voice>& voices = State().voices;
     for (Voice& voice : voices) {

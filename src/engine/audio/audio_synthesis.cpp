@@ -53,10 +53,14 @@ struct LayerState {
 
 }  // namespace
 
+std::size_t SynthesizedSampleCount(const AudioRecipe& recipe, int sampleRate) {
+    if (sampleRate <= 0 || !(recipe.duration > 0)) return 0;
+    return static_cast<std::size_t>(std::lround(recipe.duration * static_cast<float>(sampleRate)));
+}
+
 std::vector<float> SynthesizeRecipe(const AudioRecipe& recipe, int sampleRate) {
-    if (sampleRate <= 0 || !(recipe.duration > 0)) return {};
-    const auto count =
-        static_cast<std::size_t>(std::lround(recipe.duration * static_cast<float>(sampleRate)));
+    const std::size_t count = SynthesizedSampleCount(recipe, sampleRate);
+    if (count == 0) return {};
     std::vector<float> samples(count, 0.0f);
     std::vector<LayerState> layers(recipe.partials.size());
     NoiseSource noise{recipe.noiseSeed == 0 ? 1u : recipe.noiseSeed};

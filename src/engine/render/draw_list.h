@@ -34,6 +34,7 @@ struct SpriteDraw {
     Color color;
     bool flipX = false;
     bool flipY = false;
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 // A UI image in screen pixels (origin bottom left, y up). An empty sprite name
@@ -44,6 +45,7 @@ struct ImageDraw {
     Color color;
     std::optional<RadialFill> radialFill;
     bool greyscale = false;
+    bool operator==(const ImageDraw&) const = default;
 };
 
 // One run of text in one face and size, on one line, in screen pixels.
@@ -54,6 +56,7 @@ struct TextDraw {
     Color color;
     Vec2 baselineStart;  // left end of the baseline
     bool underline = false;
+    bool operator==(const TextDraw&) const = default;
 };
 
 // What to draw and where it goes in the order.

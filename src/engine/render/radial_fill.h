@@ -15,6 +15,7 @@ struct RadialFill {
     float amount = 1;
     FillOrigin origin = FillOrigin::Bottom;
     bool clockwise = true;
+    bool operator==(const RadialFill&) const = default;
 };
 
 // The shown part of the unit square [0, 1] x [0, 1] (y up) as a triangle fan:

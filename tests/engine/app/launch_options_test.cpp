@@ -17,7 +17,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     const auto parsed =
         Parse({"--headless", "--frames", "60", "--fps=144", "--data-dir", "/tmp/d", "--window", "600x800",
                "--screenshot", "out.png", "--input=taps.txt", "--scene", "Play", "--debug", "--safe-area", "0,40,540,880",
-               "--seed", "4294967295", "--start-time=2026-03-01T09:30:05Z"});
+               "--seed", "4294967295", "--start-time=2026-03-01T09:30:05Z", "--renderer", "software"});
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     const LaunchOptions& options = parsed.value();
     EXPECT_TRUE(options.headless);
@@ -31,6 +31,7 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(options.scene, "Play");
     EXPECT_TRUE(options.debug);
     EXPECT_EQ(options.safeArea, (ScreenRect{0, 40, 540, 880}));
+    EXPECT_EQ(options.renderer, RendererChoice::Software);
     EXPECT_FALSE(options.help);
     EXPECT_EQ(options.seed, 4294967295u);
     ASSERT_TRUE(options.startTime.has_value());
@@ -75,6 +76,7 @@ TEST(LaunchOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--start-time", "2026-03-01T24:00:00Z"}, true, "--start-time needs"},
         {{"--start-time", "2026-03-01T09:30:00+01"}, true, "--start-time needs"},
         {{"--fullscreen"}, true, "unknown argument \"--fullscreen\""},
+        {{"--renderer", "opengl"}, true, "--renderer needs auto, accelerated or software"},
         {{"headless"}, true, "unknown argument \"headless\""},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_synthesis.h"
 #include "engine/testing/log_capture.h"
 
 namespace engine {
@@ -31,6 +32,25 @@ TEST_F(AudioClipsTest, ARegisteredRecipeBecomesANamedClipMadeOnce) {
     EXPECT_EQ(clip->samples(), 8820);
     EXPECT_FLOAT_EQ(clip->length(), 0.2f);
     EXPECT_EQ(AudioClips::Get("pop"), clip);
+}
+
+TEST_F(AudioClipsTest, SamplesAreMadeOnlyWhenFirstNeededOrOnAWorker) {
+    AudioClips::Register("pop", Beep(0.2f));
+    AudioClips::Register("music", Beep(3.0f));
+    AudioClipPtr pop = AudioClips::Get("pop");
+    AudioClipPtr music = AudioClips::Get("music");
+    // Getting a clip tells its length but makes nothing.
+    EXPECT_FALSE(pop->ready());
+    EXPECT_EQ(music->samples(), 3 * AudioClip::kSampleRate);
+
+    const std::vector<float> expected = SynthesizeRecipe(Beep(0.2f), AudioClip::kSampleRate);
+    EXPECT_EQ(pop->data(), expected);
+    EXPECT_TRUE(pop->ready());
+
+    music->Prepare();
+    music->Prepare();  // once is enough; a second call starts nothing
+    EXPECT_EQ(music->data(), SynthesizeRecipe(Beep(3.0f), AudioClip::kSampleRate));
+    EXPECT_TRUE(music->ready());
 }
 
 TEST_F(AudioClipsTest, ReplacingARecipeMakesANewClipAndLeavesTheOldOneIntact) {

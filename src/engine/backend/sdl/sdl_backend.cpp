@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/backend/sdl/sdl_window_renderer.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -66,34 +67,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         Log::Error(fmt::format("Cannot start video: {}", SDL_GetError()));
         return nullptr;
     }
-    const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    if (window == nullptr) {
-        Log::Error(
-            fmt::format("Cannot open a {}x{} window: {}", options.width, options.height, SDL_GetError()));
+    const auto opened = sdl::OpenWindowRenderer(
+        {options.title, options.width, options.height, options.offscreen, options.renderer});
+    if (!opened) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer = nullptr;
-    if (!options.offscreen)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    // The software renderer draws the same everywhere, which screenshots rely on.
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer == nullptr) {
-        Log::Error(fmt::format("Cannot create a renderer: {}", SDL_GetError()));
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
-    }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, options.offscreen));
+    SDL_SetRenderDrawBlendMode(opened->renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlBackend>(
+        new SdlBackend(opened->window, opened->renderer, options.offscreen, opened->software));
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool offscreen)
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool offscreen, bool software)
     : window_(window),
       renderer_(renderer),
       offscreen_(offscreen),
+      software_(software),
       canvas_(std::make_unique<sdl::SdlCanvas>(renderer)) {}
 
 SdlBackend::~SdlBackend() {
@@ -165,6 +154,9 @@ void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event, std::vector<SystemE
             events.push_back(resized);
             break;
         }
+        case SDL_WINDOWEVENT_EXPOSED:
+            exposed_ = true;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             if (!paused_) events.push_back(Simple(SystemEvent::Kind::Pause));
@@ -222,11 +214,16 @@ SDL_Texture* SdlBackend::FrameTexture() {
 }
 
 void SdlBackend::Present(const DrawList& list) {
+    SDL_Texture* kept = frame_;
     SDL_Texture* frame = FrameTexture();
     SDL_SetRenderTarget(renderer_, frame);
-    canvas_->Draw(list);
+    // Only a frame texture keeps its pixels: a window's own buffer is undefined after presenting.
+    const bool drew = canvas_->Draw(list, frame != nullptr && frame == kept);
+    if (frame != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
+    // An unchanged frame is not shown again unless the window lost its pixels.
+    if (!drew && !exposed_) return;
+    exposed_ = false;
     if (frame != nullptr) {
-        SDL_SetRenderTarget(renderer_, nullptr);
         // Black bars beside (or above and below) a frame narrower than the window.
         const PixelRect area = FrameArea();
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

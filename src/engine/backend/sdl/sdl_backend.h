@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/backend/backend.h"
+#include "engine/backend/renderer_choice.h"
 #include "engine/backend/sdl/sdl_canvas.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ class SdlBackend final : public Backend {
         int width = 540;
         int height = 960;
         bool offscreen = false;
+        // Offscreen windows draw in software unless accelerated is asked for.
+        RendererChoice renderer = RendererChoice::Automatic;
         std::string title = "Pomberly";
     };
 
@@ -39,9 +42,11 @@ class SdlBackend final : public Backend {
     int RefreshRate() const override;
     bool RunsInRealTime() const override { return !offscreen_; }
     bool SaveRegion(const PixelRect& region, const std::filesystem::path& file) override;
+    // SDL's software renderer draws the frames (rather than an accelerated one).
+    bool drawsInSoftware() const { return software_; }
 
   private:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool offscreen);
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool offscreen, bool software);
     void OnWindowEvent(const SDL_WindowEvent& event, std::vector<SystemEvent>& events);
     void OnFingerEvent(const SDL_TouchFingerEvent& event, std::vector<SystemEvent>& events);
     // The texture this frame is drawn into, matching the frame area; null
@@ -52,10 +57,13 @@ class SdlBackend final : public Backend {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool offscreen_;
+    bool software_;
     std::unique_ptr<sdl::SdlCanvas> canvas_;
     // The last frame drawn, or null before the first.
     SDL_Texture* frame_ = nullptr;
     bool frameTextureFailed_ = false;
+    // The window must be shown again even if the frame did not change.
+    bool exposed_ = true;
     bool paused_ = false;
     // The finger that acts as the primary pointer while it is down.
     std::optional<SDL_FingerID> finger_;

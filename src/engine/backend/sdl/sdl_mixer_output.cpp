@@ -84,17 +84,43 @@ Mix_Chunk* SdlMixerOutput::ChunkFor(const AudioClipPtr& clip, float pitch) {
 
 bool SdlMixerOutput::Play(int channel, const AudioClipPtr& clip, float pitch, bool loop, float volume) {
     if (!clip) return false;
-    Mix_Chunk* chunk = ChunkFor(clip, pitch);
+    Mix_HaltChannel(channel);
+    waiting_.erase(channel);
+    const Waiting play{clip, pitch, loop, volume};
+    // Samples are made on a worker thread, so a long clip never stalls a frame.
+    if (!clip->ready()) {
+        clip->Prepare();
+        waiting_[channel] = play;
+        return true;
+    }
+    return Start(channel, play);
+}
+
+bool SdlMixerOutput::Start(int channel, const Waiting& play) {
+    Mix_Chunk* chunk = ChunkFor(play.clip, play.pitch);
     if (chunk == nullptr) return false;
-    Mix_Volume(channel, MixerVolume(volume));
-    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0) == channel;
+    Mix_Volume(channel, MixerVolume(play.volume));
+    return Mix_PlayChannel(channel, chunk, play.loop ? -1 : 0) == channel;
+}
+
+void SdlMixerOutput::Update() {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+        if (!it->second.clip->ready()) {
+            ++it;
+            continue;
+        }
+        Start(it->first, it->second);
+        it = waiting_.erase(it);
+    }
 }
 
 void SdlMixerOutput::SetVolume(int channel, float volume) {
+    if (auto found = waiting_.find(channel); found != waiting_.end()) found->second.volume = volume;
     Mix_Volume(channel, MixerVolume(volume));
 }
 
 void SdlMixerOutput::Stop(int channel) {
+    waiting_.erase(channel);
     Mix_HaltChannel(channel);
 }
 

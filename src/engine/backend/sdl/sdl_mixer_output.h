@@ -29,6 +29,7 @@ class SdlMixerOutput : public AudioOutput {
     bool Play(int channel, const AudioClipPtr& clip, float pitch, bool loop, float volume) override;
     void SetVolume(int channel, float volume) override;
     void Stop(int channel) override;
+    void Update() override;
 
   private:
     struct Converted {
@@ -37,14 +38,24 @@ class SdlMixerOutput : public AudioOutput {
         Mix_Chunk* chunk = nullptr;
     };
 
+    // A clip asked for before its samples were made: it starts once they are.
+    struct Waiting {
+        AudioClipPtr clip;
+        float pitch = 1;
+        bool loop = false;
+        float volume = 1;
+    };
+
     SdlMixerOutput(int frequency, unsigned short format, int channels);
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip, float pitch);
+    bool Start(int channel, const Waiting& play);
 
     int frequency_;
     unsigned short format_;
     int deviceChannels_;
     // Keyed by clip and pitch in hundredths.
     std::map<std::pair<const AudioClip*, int>, Converted> converted_;
+    std::map<int, Waiting> waiting_;
 };
 
 }  // namespace engine

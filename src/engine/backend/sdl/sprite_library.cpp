@@ -5,7 +5,11 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/io/file_names.h"
@@ -31,6 +35,48 @@ LoadedSprite Missing(std::string_view name, std::string_view why) {
             {}};
 }
 
+// The size an SVG states in plain pixels on its root element; none when it
+// says it otherwise (units, percentages, only a view box), which SDL_image
+// then works out by drawing the file.
+std::optional<std::pair<float, float>> StatedPixelSize(std::string_view svg) {
+    const std::size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    const std::size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view root = svg.substr(open, close - open);
+    const auto attribute = [&](std::string_view key) -> std::optional<float> {
+        const std::string pattern = fmt::format(" {}=\"", key);
+        const std::size_t at = root.find(pattern);
+        if (at == std::string_view::npos) return std::nullopt;
+        const std::size_t start = at + pattern.size();
+        const std::size_t end = root.find('"', start);
+        if (end == std::string_view::npos) return std::nullopt;
+        std::string_view text = root.substr(start, end - start);
+        if (text.ends_with("px")) text.remove_suffix(2);
+        float value = 0;
+        const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || last != text.data() + text.size() || !(value > 0)) return std::nullopt;
+        return value;
+    };
+    const auto width = attribute("width");
+    const auto height = attribute("height");
+    if (!width || !height) return std::nullopt;
+    // SDL_image rounds a fractional size up.
+    return std::make_pair(std::ceil(*width), std::ceil(*height));
+}
+
+// The SVG's own size; drawing it is the last resort, as it costs a full raster.
+std::optional<std::pair<float, float>> NaturalSize(const std::string& svg) {
+    if (auto stated = StatedPixelSize(svg)) return stated;
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = stream != nullptr ? IMG_LoadSVG_RW(stream) : nullptr;
+    if (stream != nullptr) SDL_RWclose(stream);
+    if (surface == nullptr) return std::nullopt;
+    const std::pair<float, float> size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    SDL_FreeSurface(surface);
+    return size;
+}
+
 LoadedSprite Load(std::string_view name) {
     if (!io_detail::IsRelativePlainPath(name)) return Missing(name, "is not a sprite name");
     const std::filesystem::path file = SpriteLibrary::Folder() / (std::string(name) + ".svg");
@@ -38,13 +84,9 @@ LoadedSprite Load(std::string_view name) {
         io_detail::ReadWholeFile(file, {.maxBytes = Resources::kMaxAssetBytes, .within = {}});
     if (!text.ok()) return Missing(name, text.missing() ? "is missing" : "cannot be read: " + text.error());
 
-    SDL_RWops* stream = SDL_RWFromConstMem(text.value().data(), static_cast<int>(text.value().size()));
-    SDL_Surface* surface = stream != nullptr ? IMG_LoadSVG_RW(stream) : nullptr;
-    if (stream != nullptr) SDL_RWclose(stream);
-    if (surface == nullptr) return Missing(name, fmt::format("is not a readable SVG ({})", IMG_GetError()));
-    SpriteInfo info{std::string(name), static_cast<float>(surface->w), static_cast<float>(surface->h), false};
-    SDL_FreeSurface(surface);
-    return {std::move(info), std::move(text).value()};
+    const auto size = NaturalSize(text.value());
+    if (!size) return Missing(name, fmt::format("is not a readable SVG ({})", IMG_GetError()));
+    return {{std::string(name), size->first, size->second, false}, std::move(text).value()};
 }
 
 const LoadedSprite& Find(std::string_view name) {

@@ -29,6 +29,23 @@ void MakeGrey(SDL_Surface* surface) {
     SDL_UnlockSurface(surface);
 }
 
+bool IsOpaqueSurface(SDL_Surface* surface) {
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int row = 0; row < surface->h && opaque; ++row) {
+        const auto* pixel = static_cast<const Uint8*>(surface->pixels) + row * surface->pitch;
+        for (int column = 0; column < surface->w; ++column, pixel += 4) {
+            // RGBA32: alpha is the fourth byte.
+            if (pixel[3] != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
@@ -75,8 +92,10 @@ SDL_Texture* SpriteTextures::Rasterise(const std::string& name, int width, int h
         return nullptr;
     }
     if (greyscale) MakeGrey(rgba);
+    const bool opaque = IsOpaqueSurface(rgba);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, rgba);
     SDL_FreeSurface(rgba);
+    if (texture != nullptr && opaque) opaque_.insert(texture);
     if (texture == nullptr) {
         Log::Error(fmt::format("Cannot upload sprite \"{}\": {}", name, SDL_GetError()));
         return nullptr;

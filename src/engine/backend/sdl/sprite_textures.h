@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -22,6 +23,9 @@ class SpriteTextures {
     // nullptr for a missing sprite (draw the placeholder instead).
     SDL_Texture* Get(const std::string& name, float screenWidth, float screenHeight, bool greyscale);
 
+    // Whether a texture from Get has no transparent pixel at all.
+    bool IsOpaque(SDL_Texture* texture) const { return opaque_.contains(texture); }
+
     // The raster size for a sprite of natural size (w, h) shown at (sw, sh)
     // pixels: the smallest step of 2^(1/8) times the natural size that covers
     // it, at most kLargestSide a side.
@@ -34,6 +38,7 @@ class SpriteTextures {
 
     SDL_Renderer* renderer_;
     std::map<std::tuple<std::string, int, int, bool>, SDL_Texture*> textures_;
+    std::set<SDL_Texture*> opaque_;
 };
 
 }  // namespace engine::sdl

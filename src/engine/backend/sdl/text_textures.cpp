@@ -7,19 +7,10 @@
 
 namespace engine::sdl {
 
-TextTextures::~TextTextures() {
-    for (auto& [key, entry] : runs_) {
-        if (entry.run.texture != nullptr) SDL_DestroyTexture(entry.run.texture);
-    }
-}
-
 TextTextures::Run TextTextures::Get(const std::string& text, FontFace face, int pixelSize) {
     if (text.empty()) return {};
     const auto key = std::make_tuple(text, face, pixelSize);
-    if (auto found = runs_.find(key); found != runs_.end()) {
-        found->second.lastUsed = frame_;
-        return found->second.run;
-    }
+    if (const Run* found = runs_.Find(key)) return *found;
     TTF_Font* font = TtfFonts::Get(face, pixelSize);
     if (font == nullptr) return {};
 
@@ -39,20 +30,7 @@ TextTextures::Run TextTextures::Get(const std::string& text, FontFace face, int 
         SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeLinear);
     }
     // A failure is kept like a success, so it is reported once.
-    runs_.emplace(key, Entry{run, frame_});
-    return run;
-}
-
-void TextTextures::EndFrame() {
-    ++frame_;
-    for (auto it = runs_.begin(); it != runs_.end();) {
-        if (frame_ - it->second.lastUsed > kFramesKept) {
-            if (it->second.run.texture != nullptr) SDL_DestroyTexture(it->second.run.texture);
-            it = runs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    return runs_.Keep(key, run);
 }
 
 }  // namespace engine::sdl

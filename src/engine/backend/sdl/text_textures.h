@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <map>
 #include <string>
 #include <tuple>
 
+#include "engine/backend/sdl/recent_textures.h"
 #include "engine/render/font_library.h"
 
 namespace engine::sdl {
@@ -21,27 +21,18 @@ class TextTextures {
         int ascent = 0;  // texture top to baseline
     };
 
-    explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~TextTextures();
-    TextTextures(const TextTextures&) = delete;
-    TextTextures& operator=(const TextTextures&) = delete;
+    explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer), runs_(kFramesKept) {}
 
     // Empty run (no texture) for empty text or when the font is unavailable.
     Run Get(const std::string& text, FontFace face, int pixelSize);
     // Ends a frame: forgets runs not drawn for kFramesKept frames.
-    void EndFrame();
+    void EndFrame() { runs_.EndFrame(); }
 
     static constexpr long long kFramesKept = 120;
 
   private:
-    struct Entry {
-        Run run;
-        long long lastUsed = 0;
-    };
-
     SDL_Renderer* renderer_;
-    std::map<std::tuple<std::string, FontFace, int>, Entry> runs_;
-    long long frame_ = 0;
+    RecentTextures<std::tuple<std::string, FontFace, int>, Run> runs_;
 };
 
 }  // namespace engine::sdl

@@ -48,6 +48,8 @@ TEST(SdlMixerOutputTest, APlayingClipReachesTheDevice) {
     bool heard = false;
     for (int wait = 0; wait < 100 && !heard; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Frames go on while the chime's samples are made; it starts on the first after.
+        AudioMixer::Advance(0.0f);
         heard = HasSound(file);
     }
     AudioMixer::Close();
