@@ -67,10 +67,11 @@ TEST_P(BombChainAtRate, AGroupOfFiveBombsGoesOffMemberByMember) {
     EXPECT_EQ(gs().punishmentcounter, 3) << "a blast is no miss";
 }
 
-// 5 x k^0.85 nominal frames: 0, 5, 9, 13, 16 at 60 frames a second.
+// 5 x k^0.85 nominal frames: 0, 5, 9, 13, 16 at 60 frames a second (a
+// 120 Hz display runs at 60, a 144 Hz one at 72).
 INSTANTIATE_TEST_SUITE_P(Rates, BombChainAtRate,
                          ::testing::Values(ChainCase{60, {0, 5, 9, 13, 16}}, ChainCase{30, {0, 2, 5, 6, 8}},
-                                           ChainCase{90, {0, 8, 14, 19, 24}}),
+                                           ChainCase{90, {0, 8, 14, 19, 24}}, ChainCase{144, {0, 6, 11, 15, 19}}),
                          [](const ::testing::TestParamInfo<ChainCase>& info) {
                              return std::to_string(info.param.refreshRate) + "Hz";
                          });
