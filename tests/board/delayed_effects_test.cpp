@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "shots_fixture.h"
+#include "ui/ui_display_counter_script.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -95,6 +97,31 @@ TEST_F(DelayedEffectsTest, ARecordOfADestroyedBubbleStillRunsItsActionAndCountsI
     for (const auto& [frame, bucket] : gs().delayedEffects)
         for (const auto& [index, record] : bucket) fallingPoints.push_back(record.points);
     EXPECT_EQ(fallingPoints, std::vector<int>{3}) << "the hanging bubble falls with the destroyed record's points";
+}
+
+TEST_F(DelayedEffectsTest, ACollectedStampFliesToItsCounterWhichCountsItOnArrival) {
+    auto* ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    ui->InitializeCanvas(true);
+    ui->InitializeCollectibleCounter({{"SeasonalEvent", std::string("ui_symbol_eye"), [] { return std::string("3"); }}});
+    game.Step();
+    gs().seasonalStickerTypeOnStartup = "SeasonalEvent";
+    // Stamps come with seasonal events; the bubble is given one by hand.
+    play->setGrid(2, 0, 2);
+    cell(2, 0)->GetComponent<bubbleComponent>()->hasSeasonalStamp = true;
+    Record pop;
+    pop.i = 2;
+    pop.j = 0;
+    pop.Object = cell(2, 0)->handle();
+    pop.points = 1;
+    play->delayEffect(gs().frameCounter, pop);
+    play->handleDelayedEffects(false);
+
+    EXPECT_EQ(gs().seasonalStampsCollected, 1);
+    const auto* display =
+        ui->GetCollectibleItemCounter("SeasonalEvent")->GetComponentInChildren<UIDisplayCounterScript>(true);
+    EXPECT_EQ(display->displayValueBuffer, -1) << "the counter waits for the flying item";
+    game.StepSeconds(3);
+    EXPECT_EQ(display->displayValueBuffer, 0) << "the item has arrived";
 }
 
 TEST_F(DelayedEffectsTest, APaintedNeighbourLeavesNoInvisibleEffectBehind) {
