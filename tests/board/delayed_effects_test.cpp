@@ -19,6 +19,16 @@ class DelayedEffectsTest : public ShotTest {
         r.action = std::move(action);
         return r;
     }
+    // Pops the bubble of a cell with a scoring record due now.
+    void PopNow(int i, int j) {
+        Record pop;
+        pop.i = i;
+        pop.j = j;
+        pop.Object = cell(i, j)->handle();
+        pop.points = 1;
+        play->delayEffect(gs().frameCounter, pop);
+        play->handleDelayedEffects(false);
+    }
 };
 
 TEST_F(DelayedEffectsTest, AnEmptyQueueChangesNothing) {
@@ -108,13 +118,7 @@ TEST_F(DelayedEffectsTest, ACollectedStampFliesToItsCounterWhichCountsItOnArriva
     // Stamps come with seasonal events; the bubble is given one by hand.
     play->setGrid(2, 0, 2);
     cell(2, 0)->GetComponent<bubbleComponent>()->hasSeasonalStamp = true;
-    Record pop;
-    pop.i = 2;
-    pop.j = 0;
-    pop.Object = cell(2, 0)->handle();
-    pop.points = 1;
-    play->delayEffect(gs().frameCounter, pop);
-    play->handleDelayedEffects(false);
+    PopNow(2, 0);
 
     EXPECT_EQ(gs().seasonalStampsCollected, 1);
     const auto* display =
@@ -142,13 +146,7 @@ TEST_F(DelayedEffectsTest, AColourPopMeltsIceAndRecoloursRainbowIceAround) {
     play->setGrid(2, 0, 2);
     play->setGrid(2, -1, PlayManager::Ice, nullptr, 5);
     play->setGrid(1, 1, PlayManager::RainbowIce);
-    Record pop;
-    pop.i = 2;
-    pop.j = 0;
-    pop.Object = cell(2, 0)->handle();
-    pop.points = 1;
-    play->delayEffect(gs().frameCounter, pop);
-    play->handleDelayedEffects(false);
+    PopNow(2, 0);
     EXPECT_EQ(kindAt(2, 0), -1);
     EXPECT_EQ(kindAt(2, -1), 5) << "the ice melts into its inner colour";
     EXPECT_EQ(kindAt(1, 1), 2) << "the rainbow takes the popped colour";
