@@ -17,6 +17,7 @@
 #include "frame/game_manager.h"
 #include "frame/helper.h"
 #include "progress/progress_manager.h"
+#include "ui/ui_manager.h"
 
 namespace board_testing {
 
@@ -24,6 +25,7 @@ inline void ResetBoardStatics() {
     PlayManager::ResetRunState();
     ProgressManager::ResetRunState();
     GameManager::ResetRunState();
+    UIManager::ResetRunState();
     Helper::ResetRunState();
 }
 

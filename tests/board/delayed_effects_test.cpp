@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "shots_fixture.h"
+#include "ui/ui_display_counter_script.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -16,6 +18,16 @@ class DelayedEffectsTest : public ShotTest {
         Record r;
         r.action = std::move(action);
         return r;
+    }
+    // Pops the bubble of a cell with a scoring record due now.
+    void PopNow(int i, int j) {
+        Record pop;
+        pop.i = i;
+        pop.j = j;
+        pop.Object = cell(i, j)->handle();
+        pop.points = 1;
+        play->delayEffect(gs().frameCounter, pop);
+        play->handleDelayedEffects(false);
     }
 };
 
@@ -97,6 +109,25 @@ TEST_F(DelayedEffectsTest, ARecordOfADestroyedBubbleStillRunsItsActionAndCountsI
     EXPECT_EQ(fallingPoints, std::vector<int>{3}) << "the hanging bubble falls with the destroyed record's points";
 }
 
+TEST_F(DelayedEffectsTest, ACollectedStampFliesToItsCounterWhichCountsItOnArrival) {
+    auto* ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    ui->InitializeCanvas(true);
+    ui->InitializeCollectibleCounter({{"SeasonalEvent", std::string("ui_symbol_eye"), [] { return std::string("3"); }}});
+    game.Step();
+    gs().seasonalStickerTypeOnStartup = "SeasonalEvent";
+    // Stamps come with seasonal events; the bubble is given one by hand.
+    play->setGrid(2, 0, 2);
+    cell(2, 0)->GetComponent<bubbleComponent>()->hasSeasonalStamp = true;
+    PopNow(2, 0);
+
+    EXPECT_EQ(gs().seasonalStampsCollected, 1);
+    const auto* display =
+        ui->GetCollectibleItemCounter("SeasonalEvent")->GetComponentInChildren<UIDisplayCounterScript>(true);
+    EXPECT_EQ(display->displayValueBuffer, -1) << "the counter waits for the flying item";
+    game.StepSeconds(3);
+    EXPECT_EQ(display->displayValueBuffer, 0) << "the item has arrived";
+}
+
 TEST_F(DelayedEffectsTest, APaintedNeighbourLeavesNoInvisibleEffectBehind) {
     play->setGrid(2, 0, 2);
     Record paint;
@@ -115,13 +146,7 @@ TEST_F(DelayedEffectsTest, AColourPopMeltsIceAndRecoloursRainbowIceAround) {
     play->setGrid(2, 0, 2);
     play->setGrid(2, -1, PlayManager::Ice, nullptr, 5);
     play->setGrid(1, 1, PlayManager::RainbowIce);
-    Record pop;
-    pop.i = 2;
-    pop.j = 0;
-    pop.Object = cell(2, 0)->handle();
-    pop.points = 1;
-    play->delayEffect(gs().frameCounter, pop);
-    play->handleDelayedEffects(false);
+    PopNow(2, 0);
     EXPECT_EQ(kindAt(2, 0), -1);
     EXPECT_EQ(kindAt(2, -1), 5) << "the ice melts into its inner colour";
     EXPECT_EQ(kindAt(1, 1), 2) << "the rainbow takes the popped colour";
