@@ -69,6 +69,15 @@ class GameObject final : public Object {
         return found;
     }
 
+    // Calls visit(T*) for each component of type T, in order, without
+    // gathering them first (for lookups made every frame).
+    template <class T, class Visit>
+    void ForEachComponent(Visit visit) const {
+        for (const auto& c : components_) {
+            if (T* t = ComponentCast<T>(c.get())) visit(t);
+        }
+    }
+
     // This object and its descendants, depth first in sibling order; objects
     // inactive in the hierarchy are skipped unless includeInactive.
     template <class T>
