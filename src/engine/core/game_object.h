@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -54,7 +55,7 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (T* found = dynamic_cast<T*>(c.get())) return found;
+            if (T* found = ComponentCast<T>(c.get())) return found;
         }
         return nullptr;
     }
@@ -63,9 +64,18 @@ class GameObject final : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (T* t = ComponentCast<T>(c.get())) found.push_back(t);
         }
         return found;
+    }
+
+    // Calls visit(T*) for each component of type T, in order, without
+    // gathering them first (for lookups made every frame).
+    template <class T, class Visit>
+    void ForEachComponent(Visit visit) const {
+        for (const auto& c : components_) {
+            if (T* t = ComponentCast<T>(c.get())) visit(t);
+        }
     }
 
     // This object and its descendants, depth first in sibling order; objects

@@ -34,11 +34,11 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
 void Walk(const Canvas& canvas, GameObject& object, UIWalkState state,
           const std::function<void(GameObject&, const UIWalkState&)>& visit) {
     if (!object.activeInHierarchy()) return;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    object.ForEachComponent<const CanvasGroup>([&state](const CanvasGroup* group) {
+        if (!group->enabled()) return;
         state.alpha *= group->alpha();
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
-    }
+    });
     visit(object, state);
     const RectMask* mask = object.GetComponent<RectMask>();
     const RectTransform* rect = object.GetComponent<RectTransform>();

@@ -34,18 +34,18 @@ LayoutNodes::~LayoutNodes() { active = outer_; }
 // Below the root, activeSelf suffices: an inactive parent is never entered.
 void LayoutNodes::Collect(Transform& transform) {
     LayoutNode node;
-    for (Component* component : transform.gameObject()->GetComponents<Component>()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(component)) {
+    transform.gameObject()->ForEachComponent<Component>([&node](Component* component) {
+        if (auto* rect = ComponentCast<RectTransform>(component)) {
             node.rect = rect;
-            continue;
+            return;
         }
-        if (!component->enabled()) continue;
-        if (auto* element = dynamic_cast<LayoutElement*>(component); element != nullptr && element->ignoreLayout()) {
+        if (!component->enabled()) return;
+        if (auto* element = ComponentCast<LayoutElement>(component); element != nullptr && element->ignoreLayout()) {
             node.ignoreLayout = true;
         }
-        if (auto* source = dynamic_cast<LayoutSource*>(component)) node.sources.push_back(source);
-        if (auto* controller = dynamic_cast<LayoutController*>(component)) node.controllers.push_back(controller);
-    }
+        if (auto* source = ComponentCast<LayoutSource>(component)) node.sources.push_back(source);
+        if (auto* controller = ComponentCast<LayoutController>(component)) node.controllers.push_back(controller);
+    });
     std::stable_partition(node.controllers.begin(), node.controllers.end(),
                           [](const LayoutController* c) { return c->controlsOwnSize(); });
     if (node.rect != nullptr) {

@@ -19,7 +19,7 @@ void ForEachSource(const RectTransform& rect, Visit visit) {
         return;
     }
     for (Component* component : rect.gameObject()->GetComponents<Component>()) {
-        const auto* source = dynamic_cast<const LayoutSource*>(component);
+        const auto* source = ComponentCast<const LayoutSource>(component);
         if (source != nullptr && component->isActiveAndEnabled()) visit(*source);
     }
 }

@@ -54,9 +54,9 @@ void DrawCanvas(Canvas& canvas, DrawList& list) {
     WalkCanvas(canvas, [&context](GameObject& object, const UIWalkState& state) {
         context.alpha = state.alpha;
         context.clip = state.clip;
-        for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+        object.ForEachComponent<const Graphic>([&context](const Graphic* graphic) {
             if (graphic->enabled()) graphic->Draw(context);
-        }
+        });
     });
 }
 
