@@ -21,6 +21,7 @@
 namespace engine {
 class GameObject;
 }
+class bubbleComponent;
 
 // Every board object a record, table or tween refers to is held weakly: a
 // destroyed object reads as empty instead of dangling.
@@ -433,6 +434,8 @@ class PlayManager : public engine::Component {
     void SpawnBlockers(int blocker, float p, bool onlyDestroyableSpots);
     void SpawnSeasonalStickers();
     void SpawnButterflies();
+    // Star power's bombs after the effects already filed
+    // (src/play/play_manager_star_power_bombs.cpp).
     void SpawnStarPowerBombs(int N);
 
     // ---- Aim colour and laser sight, which come with the aim line and the
@@ -481,15 +484,31 @@ class PlayManager : public engine::Component {
 
     // ---- Special bubbles, boosters and outcome (src/play) -------------------
 
+    // Misses and punishment waves (play_manager_punishment.cpp) and what a
+    // miss lets the living obstacles do (play_manager_freezing.cpp).
+    void punish();
     void handlePunishment();
     void addRandomBubbles();
+    // Radians in [0, 2 pi], tolerance from every used angle when 100 draws find one.
+    float getFreeAngle(const std::vector<float>& usedAngles, float tolerance);
+    void freezeRandomBubble();
+    void freeze(int i, int j);
+    void ghostfreeze(int i, int j);
+    bool hasSpreadingNeighbours(const bubbleComponent& bubble) const;
+    bool isFreezingAllowed(const bubbleComponent& bubble) const;
+    // A uniform pick; none from an empty list.
+    static bubbleComponent* RandomChoice(const std::vector<bubbleComponent*>& bubbles);
+    // N distinct uniform picks (all of them when there are fewer).
+    static std::vector<bubbleComponent*> RandomChoiceN(std::vector<bubbleComponent*> bubbles, int N);
+    // Butterflies fly from their bubbles to others (play_manager_butterflies.cpp).
+    void ShuffleButterflies();
     void blinkRandomEye();
     void disableLaserCheckmark();
     bool SeasonalStickersEnabled() const;
     bool ButterfliesEnabled() const;
     static std::int64_t GetChampionsLeaguePointsPerStageClear();
-    // Contacts of a landed shot (play_manager_contacts.cpp); each looks only
-    // at the bubbles the contact point touches.
+    // Bombs and the meteor (play_manager_bombs.cpp): the touch handlers set
+    // off every touched live bomb of their kind, the blasts file a group.
     bool blowHittingBombs(float x, float y);
     bool blowHittingIceBombs(float x, float y);
     bool blowHittingRainbowBombs(float x, float y);
@@ -497,18 +516,42 @@ class PlayManager : public engine::Component {
     bool blowOneMeteor(float x, float y);
     bool blowHittingPaintBubbles(float x, float y, int num);
     bool blowHittingColorBombs(float x, float y, int num);
+    void blowOneBomb(int i, int j);
+    void blowOneIceBomb(int i, int j);
+    void blowOneRainbowBomb(int i, int j);
+    void blowOnePaintBubble(int i, int j, int num);
+    void blowOneColorBomb(int i, int j, int num);
+    void blowOneFlashBomb(int i, int j);
+    // Up to N live board bubbles (not the jewel, none of avoidNums), with
+    // angleToleranceDeg > 0 spread that far apart about angleCenter (null:
+    // the board) until 100 picks were rejected (play_manager_random_targets.cpp).
+    std::vector<engine::GameObject*> GetNRandomBubbles(int N, std::optional<std::vector<int>> avoidNums,
+                                                       bool avoidSeasonalStickers, float angleToleranceDeg,
+                                                       engine::GameObject* angleCenter = nullptr);
+    // Contacts of a landed shot (play_manager_contacts.cpp); each looks only
+    // at the bubbles the contact point touches.
     bool blowHittingBlackHoles(float x, float y, engine::GameObject* bubble);
     int hasSurpriseNeighbour(float x, float y) const;
     void blowHittingSurpriseBalls(float x, float y);
     bool hasZombieNeighbour(float x, float y) const;
     bool hasHoneyNeighbour(float x, float y) const;
     bool checkSkullLoss(float x, float y);
+    // The distinct kinds above the colours on the board, but the jewel, ascending.
+    std::vector<int> GetBubblesInLevel() const;
+    // The growing, fading copy of a skull at its world position and angle.
+    void throwSkull(float x, float y, float angle);
     void popHittingIce(float x, float y);
     void popHittingRainbow(float x, float y, int num);
-    void punish();
     // The touched bubbles of a contact point, in the 3 x 3 cell order.
     std::vector<engine::GameObject*> touchedBubbles(float x, float y) const;
     // Hit reactions of layered kinds (play_manager_hit_reactions.cpp).
+    // Ice, green ice, clouds, gold and open lock ice give up their colour.
+    void meltShell(engine::GameObject* bubble, float xv, float yv);
+    // Rainbow ice becomes a bubble of kind num.
+    void takeRainbowColour(engine::GameObject* bubble, int num, float xv, float yv);
+    // The hit handler of the bubble's layered kind, if it has one.
+    void hitLayer(engine::GameObject* bubble, float xv, float yv);
+    void popBlackHole(engine::GameObject* bubble, float xv, float yv);
     void popChain(engine::GameObject* bubble, float xv, float yv);
     void popMagicChain(engine::GameObject* bubble, float xv, float yv);
     void popDoubleIce(engine::GameObject* bubble, float xv, float yv);

@@ -176,43 +176,15 @@ void PlayManager::runDelayedEffect(const delayedEffectClass& R, bool& offBoard) 
         engine::GameObject* N = GS->grid[static_cast<std::size_t>(gridName(o, t))].Get();
         auto* n = N != nullptr ? N->GetComponent<bubbleComponent>() : nullptr;
         if (n == nullptr || n->willDie) continue;
-        const engine::Vec3 P = grid2global(o, t);
         const int nKind = n->num;
-        const bool nStamp = n->hasSeasonalStamp;
-        const bool nButterfly = n->hasButterfly;
         const bool melts = nKind == Ice || nKind == GreenIce || nKind == Cloud || nKind == Gold ||
                            (nKind == LockIce && n->phase == 1);
         if (melts) {
-            BoardFeedback::PlayThrottled(nKind == Cloud ? "snowMeltClip" : nKind == Gold ? "goldClip" : "iceClip", 1,
-                                         kThrottleSeconds);
-            const int c = n->innernum.value_or(randomOccurringColour());
-            throwParticles(N, P.x, P.y);
-            throwEffect(P.x, P.y, Ice, h + Kick(), l + Kick(), N);
-            emptyGridLocation(o, t, true);
-            setGrid(o, t, c, nullptr, std::nullopt, std::nullopt, nStamp, nullptr, nButterfly);
-            continue;
-        }
-        switch (nKind) {
-            case RainbowIce:
-                throwParticles(N, P.x, P.y);
-                throwEffect(P.x, P.y, RainbowIce, h + Kick(), l + Kick(), N);
-                emptyGridLocation(o, t, true);
-                setGrid(o, t, kind, nullptr, std::nullopt, std::nullopt, nStamp, nullptr, nButterfly, N);
-                BoardFeedback::PlayThrottled("rainbowClip", 1, kThrottleSeconds);
-                break;
-            case DoubleIce: popDoubleIce(N, h, l); break;
-            case WoodStrength1: popWood(N, h, l); break;
-            case HoneyComb:
-                if (n->lastHitShot != GS->shots) popHoneyComb(N, h, l);
-                break;
-            case BubbleWrap:
-                if (n->lastHitShot != GS->shots) popBubbleWrap(N, h, l);
-                break;
-            case EyeBall: popEyeBall(N, h, l); break;
-            case BirdHouse: popBirdHouse(N, h, l); break;
-            case TNT: popTNT(N, h, l); break;
-            case Honey: popHoney(N, h, l); break;
-            default: break;
+            meltShell(N, h, l);
+        } else if (nKind == RainbowIce) {
+            takeRainbowColour(N, kind, h, l);
+        } else if ((nKind != HoneyComb && nKind != BubbleWrap) || n->lastHitShot != GS->shots) {
+            hitLayer(N, h, l);
         }
     }
 }

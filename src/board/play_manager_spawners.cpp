@@ -1,7 +1,4 @@
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,9 +18,6 @@ constexpr float kStickersPerBoard = 10;
 constexpr int kMostStickers = 15;
 constexpr int kButterflyCount = 5;
 constexpr int kButterflySpread = 2;
-constexpr float kStarPowerBombSpacingDegrees = 30;
-constexpr std::array<int, 3> kStarPowerBombs{PlayManager::Bomb, PlayManager::FlashBomb,
-                                             PlayManager::ColorBomb};
 
 bool IsColour(int kind) {
     return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
@@ -50,17 +44,6 @@ void KillSpriteTweens(bubbleComponent& bubble) {
     for (engine::SpriteRenderer* sprite :
          bubble.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
         engine::TweenManager::Instance().KillTarget(sprite);
-}
-
-// The bubble's direction from the board's centre, in degrees.
-float AngleAroundCentre(const bubbleComponent& bubble) {
-    const engine::Vec3 p = bubble.transform()->localPosition();
-    return std::atan2(p.y, p.x) * 180 / std::numbers::pi_v<float>;
-}
-
-float DegreesApart(float a, float b) {
-    const float d = std::fmod(std::fabs(a - b), 360.0f);
-    return std::min(d, 360 - d);
 }
 
 }  // namespace
@@ -104,43 +87,8 @@ void PlayManager::SpawnButterflies() {
     auto rng =
         Helper::GetRNG("ButterflyCount_" + std::to_string(active) + "_" + Helper::GetCurrentDateString());
     const int wanted = kButterflyCount + rng.Next(-kButterflySpread, kButterflySpread + 1);
-    for (int n = 0; n < wanted && !candidates.empty(); ++n) {
-        const auto pick =
-            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())));
-        bubbleComponent* bubble = candidates[pick];
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+    for (bubbleComponent* bubble : RandomChoiceN(candidates, wanted)) {
         bubble->hasButterfly = true;
         AddButterflyGraphic(bubble->gameObject());
-    }
-}
-
-void PlayManager::SpawnStarPowerBombs(int N) {
-    if (N <= 0) return;
-    std::vector<bubbleComponent*> candidates;
-    for (bubbleComponent* bubble : BoardBubbles(*GS)) {
-        const int kind = bubble->num;
-        const bool isBomb = kind == Bomb || kind == IceBomb || kind == RainbowBomb || kind == FlashBomb ||
-                            kind == PaintBubble || kind == ColorBomb;
-        if (kind > Empty && kind != JewelColour && !isBomb) candidates.push_back(bubble);
-    }
-    std::vector<bubbleComponent*> chosen;
-    std::vector<float> angles;
-    while (static_cast<int>(chosen.size()) < N && !candidates.empty()) {
-        const auto pick =
-            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())));
-        bubbleComponent* bubble = candidates[pick];
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
-        const float angle = AngleAroundCentre(*bubble);
-        const bool spaced = std::all_of(angles.begin(), angles.end(), [angle](float other) {
-            return DegreesApart(angle, other) >= kStarPowerBombSpacingDegrees;
-        });
-        if (!spaced) continue;
-        chosen.push_back(bubble);
-        angles.push_back(angle);
-    }
-    for (std::size_t n = 0; n < chosen.size(); ++n) {
-        bubbleComponent* bubble = chosen[n];
-        KillSpriteTweens(*bubble);
-        setGrid(bubble->i, bubble->j, kStarPowerBombs[n % kStarPowerBombs.size()]);
     }
 }

@@ -1,5 +1,8 @@
-// How layered and special kinds react to a neighbouring colour pop or a
-// touching shot: a layer comes off, or on the last layer the bubble goes.
+// How layered and special kinds react to a touching shot or a neighbouring
+// colour pop: a layer comes off as debris, or on the last layer the bubble
+// goes, turns into its colour or becomes a bomb.
+
+#include <algorithm>
 
 #include "board/board_feedback.h"
 #include "board/board_records.h"
@@ -8,124 +11,259 @@
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/transform_tweens.h"
 #include "frame/special_fx_manager.h"
 #include "frame/tile_particle_script.h"
 
 namespace {
 
-constexpr int kParticleCount = 8;
-constexpr float kParticleSpeed = 0.05f;
-constexpr float kParticleSpread = 0.3f;
-constexpr float kParticleMinSize = 0.1f;
-constexpr float kParticleMaxSize = 0.25f;
+constexpr float kThrottleSeconds = 0.02f;
+constexpr int kParticleCount = 5;
+constexpr float kParticleSpeed = 3;
+constexpr float kParticleSpread = 0.25f;
+constexpr float kParticleMinSize = 0.25f;
+constexpr float kParticleMaxSize = 0.75f;
+constexpr float kParticleScale = 1.25f;
+constexpr float kHouseOpenSeconds = 0.5f;
+constexpr std::size_t kOpenHouseSlot = 1;
+constexpr std::size_t kClosedHouseSlot = 2;
+constexpr std::size_t kLidSlot = 2;
 
 float Kick() {
     return (10 * engine::Random::Value() - 5) * 0.02f;
 }
 
-struct Cell {
-    int i;
-    int j;
-    engine::Vec3 at;
-    std::optional<int> inner;
-    bool stamp;
-    bool butterfly;
-};
+void Sound(std::string_view clip, float volume = 1) {
+    BoardFeedback::PlayThrottled(clip, volume, kThrottleSeconds);
+}
 
-Cell CellOf(const PlayManager& play, const bubbleComponent& b) {
-    return {b.i, b.j, play.grid2global(b.i, b.j), b.innernum, b.hasSeasonalStamp, b.hasButterfly};
+bubbleComponent& BubbleOf(engine::GameObject* object) {
+    return *object->GetComponent<bubbleComponent>();
+}
+
+engine::GameObject* Slot(const bubbleComponent& b, std::size_t slot) {
+    return slot < b.icegraphics.size() ? b.icegraphics[slot].Get() : nullptr;
+}
+
+void SetSlotAlpha(const bubbleComponent& b, std::size_t slot, float alpha) {
+    engine::GameObject* layer = Slot(b, slot);
+    auto* sprite = layer != nullptr ? layer->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (sprite != nullptr) sprite->SetColor(sprite->color().WithAlpha(alpha));
+}
+
+// Filed to go on the next frame, scoring nothing.
+void PopNextFrame(PlayManager& play, engine::GameObject* bubble) {
+    bubbleComponent& b = BubbleOf(bubble);
+    PlayManager::delayedEffectClass record;
+    record.i = b.i;
+    record.j = b.j;
+    record.Object = bubble->handle();
+    play.delayEffect(play.GS->frameCounter + 1, record);
+    b.willDie = true;
+}
+
+// The bubble flies off whole and its cell takes another kind, or stays empty
+// (no kind), keeping the seasonal stamp and the butterfly.
+void Replace(PlayManager& play, engine::GameObject* bubble, int effectKind, float xv, float yv,
+             std::optional<int> kind) {
+    const bubbleComponent& b = BubbleOf(bubble);
+    const int i = b.i;
+    const int j = b.j;
+    const bool stamp = b.hasSeasonalStamp;
+    const bool butterfly = b.hasButterfly;
+    const engine::Vec3 at = play.grid2global(i, j);
+    play.throwEffect(at.x, at.y, effectKind, xv, yv, bubble);
+    play.emptyGridLocation(i, j, true);
+    if (kind) play.setGrid(i, j, *kind, nullptr, std::nullopt, std::nullopt, stamp, nullptr, butterfly, bubble);
+}
+
+// The bubble flies off and its inner colour takes the cell.
+void TurnIntoItsColour(PlayManager& play, engine::GameObject* bubble, float xv, float yv) {
+    const bubbleComponent& b = BubbleOf(bubble);
+    Replace(play, bubble, PlayManager::Ice, xv + Kick(), yv + Kick(), b.innernum.value_or(play.randomOccurringColour()));
+}
+
+// One layer less: the layer that came off flies away as debris.
+void Peel(PlayManager& play, engine::GameObject* bubble, float xv, float yv) {
+    bubbleComponent& b = BubbleOf(bubble);
+    b.phase -= 1;
+    const auto lost = static_cast<std::size_t>(b.phase + 1);
+    const engine::Vec3 at = play.grid2global(b.i, b.j);
+    if (engine::GameObject* layer = Slot(b, lost)) {
+        b.icegraphics[lost].Reset();
+        play.throwEffect(at.x, at.y, PlayManager::Ice, xv + Kick(), yv + Kick(), layer);
+    }
+    play.throwParticles(bubble, at.x, at.y);
+}
+
+void ShowSlot(const bubbleComponent& b, std::size_t slot) {
+    engine::GameObject* layer = Slot(b, slot);
+    if (layer == nullptr) return;
+    layer->SetActive(true);
+    if (auto* sprite = layer->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(true);
+}
+
+// Honeycombs and bubble wraps take hits as a group: one member's layer at a
+// time, breadth-first from the hit member, until all are bare; then the
+// whole group goes.
+template <typename GroupGoes>
+void HitGroup(PlayManager& play, engine::GameObject* bubble, float xv, float yv, bool showNewLayer,
+              std::string_view peelClip, float peelVolume, std::string_view destroyClip, GroupGoes goes) {
+    PlayManager::gameState& gs = *play.GS;
+    bubbleComponent& hit = BubbleOf(bubble);
+    hit.lastHitShot = gs.shots;
+    std::vector<engine::GameObject*> members;
+    for (const engine::Vec2 cell : play.sameColourBFS(hit.i, hit.j, false).queue) {
+        engine::GameObject* member =
+            gs.grid[static_cast<std::size_t>(PlayManager::gridName(static_cast<int>(cell.x), static_cast<int>(cell.y)))]
+                .Get();
+        if (member != nullptr) members.push_back(member);
+    }
+    const auto layered = std::find_if(members.begin(), members.end(),
+                                      [](engine::GameObject* m) { return BubbleOf(m).phase > 1; });
+    if (layered != members.end()) {
+        Peel(play, *layered, xv, yv);
+        if (showNewLayer) ShowSlot(BubbleOf(*layered), static_cast<std::size_t>(BubbleOf(*layered).phase));
+        Sound(peelClip, peelVolume);
+        return;
+    }
+    for (engine::GameObject* member : members)
+        if (!BubbleOf(member).willDie) goes(member);
+    Sound(destroyClip);
 }
 
 }  // namespace
 
-namespace {
-
-// The bubble flies off and its cell takes the given kind (or stays empty).
-void ReplaceBy(PlayManager& play, engine::GameObject* bubble, float xv, float yv, std::optional<int> kind,
-               std::optional<int> phase = std::nullopt) {
-    const bubbleComponent& b = *bubble->GetComponent<bubbleComponent>();
-    const Cell c = CellOf(play, b);
-    play.throwEffect(c.at.x, c.at.y, b.num, xv + Kick(), yv + Kick(), bubble);
-    play.emptyGridLocation(c.i, c.j, true);
-    if (kind) play.setGrid(c.i, c.j, *kind, nullptr, c.inner, phase, c.stamp, nullptr, c.butterfly, bubble);
+void PlayManager::meltShell(engine::GameObject* bubble, float xv, float yv) {
+    const bubbleComponent& b = BubbleOf(bubble);
+    Sound(b.num == Cloud ? "snowMeltClip" : b.num == Gold ? "goldClip" : "iceClip");
+    GS->previousBreakI = b.i;
+    GS->previousBreakJ = b.j;
+    const engine::Vec3 at = grid2global(b.i, b.j);
+    throwParticles(bubble, at.x, at.y);
+    TurnIntoItsColour(*this, bubble, xv, yv);
 }
 
-// Filed to pop on the next frame, scoring nothing.
-void PopNextFrame(PlayManager& play, engine::GameObject* bubble) {
-    auto* b = bubble->GetComponent<bubbleComponent>();
-    PlayManager::delayedEffectClass record;
-    record.i = b->i;
-    record.j = b->j;
-    record.Object = bubble->handle();
-    play.delayEffect(play.GS->frameCounter + 1, record);
-    b->willDie = true;
+void PlayManager::takeRainbowColour(engine::GameObject* bubble, int num, float xv, float yv) {
+    const engine::Vec3 at = grid2global(BubbleOf(bubble).i, BubbleOf(bubble).j);
+    throwParticles(bubble, at.x, at.y);
+    Replace(*this, bubble, RainbowIce, xv + Kick(), yv + Kick(), num);
+    Sound("rainbowClip");
 }
 
-// A layered kind loses one layer; on its last it gives way to its inner colour.
-void Peel(PlayManager& play, engine::GameObject* bubble, float xv, float yv, const char* clip) {
-    const bubbleComponent& b = *bubble->GetComponent<bubbleComponent>();
-    BoardFeedback::Play(clip, 1);
-    if (b.phase > 1) {
-        ReplaceBy(play, bubble, xv, yv, b.num, b.phase - 1);
-    } else {
-        ReplaceBy(play, bubble, xv, yv, b.innernum.value_or(play.randomOccurringColour()));
+void PlayManager::hitLayer(engine::GameObject* bubble, float xv, float yv) {
+    switch (BubbleOf(bubble).num) {
+        case DoubleIce: popDoubleIce(bubble, xv, yv); break;
+        case WoodStrength1: popWood(bubble, xv, yv); break;
+        case TNT: popTNT(bubble, xv, yv); break;
+        case HoneyComb: popHoneyComb(bubble, xv, yv); break;
+        case BubbleWrap: popBubbleWrap(bubble, xv, yv); break;
+        case EyeBall: popEyeBall(bubble, xv, yv); break;
+        case BirdHouse: popBirdHouse(bubble, xv, yv); break;
+        case Honey: popHoney(bubble, xv, yv); break;
+        default: break;
     }
 }
 
-}  // namespace
-
-void PlayManager::popChain(engine::GameObject* bubble, float xv, float yv) {
-    Peel(*this, bubble, xv, yv, "chainClip");
-}
-
-void PlayManager::popMagicChain(engine::GameObject* bubble, float xv, float yv) {
-    Peel(*this, bubble, xv, yv, "chainClip");
-}
-
 void PlayManager::popDoubleIce(engine::GameObject* bubble, float xv, float yv) {
-    BoardFeedback::Play("iceClip", 1);
-    ReplaceBy(*this, bubble, xv, yv, Ice);
+    Sound("iceClip");
+    if (BubbleOf(bubble).phase > 1) {
+        Peel(*this, bubble, xv, yv);
+    } else {
+        TurnIntoItsColour(*this, bubble, xv, yv);
+    }
 }
 
 void PlayManager::popWood(engine::GameObject* bubble, float xv, float yv) {
-    const bubbleComponent& b = *bubble->GetComponent<bubbleComponent>();
-    BoardFeedback::Play("woodClip", 1);
-    if (b.phase > 1) {
-        ReplaceBy(*this, bubble, xv, yv, WoodStrength1, b.phase - 1);
+    Sound("woodClip");
+    if (BubbleOf(bubble).phase > 1) {
+        Peel(*this, bubble, xv, yv);
     } else {
         PopNextFrame(*this, bubble);
     }
 }
 
-void PlayManager::popHoneyComb(engine::GameObject* bubble, float /*xv*/, float /*yv*/) {
-    bubble->GetComponent<bubbleComponent>()->lastHitShot = GS->shots;
-    BoardFeedback::Play("honeyCombPopClip", 1);
-    PopNextFrame(*this, bubble);
+void PlayManager::popTNT(engine::GameObject* bubble, float xv, float yv) {
+    Sound("woodClip");
+    if (BubbleOf(bubble).phase > 1) {
+        Peel(*this, bubble, xv, yv);
+    } else {
+        Replace(*this, bubble, Ice, xv + Kick(), yv + Kick(), Bomb);
+    }
 }
 
-void PlayManager::popBubbleWrap(engine::GameObject* bubble, float /*xv*/, float /*yv*/) {
-    bubble->GetComponent<bubbleComponent>()->lastHitShot = GS->shots;
-    BoardFeedback::Play("bubbleWrapPopClip", 1);
-    PopNextFrame(*this, bubble);
+void PlayManager::popChain(engine::GameObject* bubble, float xv, float yv) {
+    Sound("chainClip");
+    bubbleComponent& b = BubbleOf(bubble);
+    if (b.phase > 1) {
+        Peel(*this, bubble, xv, yv);
+        ShowSlot(b, static_cast<std::size_t>(b.phase));
+    } else {
+        TurnIntoItsColour(*this, bubble, xv, yv);
+    }
+}
+
+void PlayManager::popMagicChain(engine::GameObject* bubble, float xv, float yv) {
+    popChain(bubble, xv, yv);
+}
+
+void PlayManager::popBirdHouse(engine::GameObject* bubble, float xv, float yv) {
+    bubbleComponent& b = BubbleOf(bubble);
+    if (b.phase > 1) {
+        b.phase -= 1;
+        b.lastHitFrame = GS->frameCounter;
+        engine::GameObject* open = Slot(b, kOpenHouseSlot);
+        engine::GameObject* closed = Slot(b, kClosedHouseSlot);
+        if (open != nullptr && closed != nullptr) {
+            open->transform()->SetLocalScale({0, 0, 0});
+            b.tween = engine::TweenScale(open->transform(), closed->transform()->localScale().x, kHouseOpenSeconds)
+                          .SetEase(engine::Ease::OutElastic);
+        }
+        Sound("birdHousePopClip", 0.5f);
+        Sound("birdHouseBirdClip", 0.5f);
+    } else {
+        Sound("birdHouseDestroyClip");
+        TurnIntoItsColour(*this, bubble, xv, yv);
+    }
 }
 
 void PlayManager::popEyeBall(engine::GameObject* bubble, float /*xv*/, float /*yv*/) {
-    BoardFeedback::Play("eyeDestroyClip", 1);
-    PopNextFrame(*this, bubble);
+    bubbleComponent& b = BubbleOf(bubble);
+    if (b.phase > 1) {
+        b.phase -= 1;
+        b.lastHitFrame = GS->frameCounter;
+        SetSlotAlpha(b, kLidSlot, 0);
+        Sound("eyeOpenClip");
+    } else {
+        Sound("eyeDestroyClip");
+        PopNextFrame(*this, bubble);
+    }
 }
 
-void PlayManager::popBirdHouse(engine::GameObject* bubble, float /*xv*/, float /*yv*/) {
-    BoardFeedback::Play("birdHouseDestroyClip", 1);
-    PopNextFrame(*this, bubble);
+void PlayManager::popBlackHole(engine::GameObject* bubble, float xv, float yv) {
+    if (BubbleOf(bubble).phase > 1) {
+        Sound("blackHoleEatClip", 0.6f);
+        Peel(*this, bubble, xv, yv);
+    } else {
+        Sound("blackHoleDestroyClip");
+        PopNextFrame(*this, bubble);
+    }
 }
 
-void PlayManager::popTNT(engine::GameObject* bubble, float xv, float yv) {
-    ReplaceBy(*this, bubble, xv, yv, Bomb);
+void PlayManager::popHoneyComb(engine::GameObject* bubble, float xv, float yv) {
+    HitGroup(*this, bubble, xv, yv, false, "honeyCombPopClip", 1, "honeyCombDestroyClip",
+             [this](engine::GameObject* member) { PopNextFrame(*this, member); });
 }
 
-void PlayManager::popHoney(engine::GameObject* bubble, float xv, float yv) {
-    BoardFeedback::Play("honeyClip", 1);
-    ReplaceBy(*this, bubble, xv, yv, std::nullopt);
+void PlayManager::popBubbleWrap(engine::GameObject* bubble, float xv, float yv) {
+    HitGroup(*this, bubble, xv, yv, true, "bubbleWrapPopClip", 0.7f, "bubbleWrapDestroyClip",
+             [this, xv, yv](engine::GameObject* member) { TurnIntoItsColour(*this, member, xv, yv); });
+}
+
+void PlayManager::popHoney(engine::GameObject* bubble, float /*xv*/, float /*yv*/) {
+    Sound("honeyClip");
+    Replace(*this, bubble, Ice, Kick(), Kick(), std::nullopt);
 }
 
 void PlayManager::throwParticles(engine::GameObject* bubble, float x, float y) {
@@ -133,5 +271,5 @@ void PlayManager::throwParticles(engine::GameObject* bubble, float x, float y) {
     SpecialFXManager* fx = SpecialFXManager::instance;
     if (particles == nullptr || fx == nullptr) return;
     fx->EmitParticles(particles->particleID, particles->particleMaterial, {x, y, 0}, kParticleCount, kParticleSpeed,
-                      kParticleSpread, kParticleMinSize, kParticleMaxSize, 1);
+                      kParticleSpread, kParticleMinSize, kParticleMaxSize, kParticleScale);
 }
