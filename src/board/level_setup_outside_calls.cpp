@@ -1,13 +1,5 @@
 #include "board/level_setup_outside_calls.h"
 
-std::vector<platform::AnalyticsParameter> LevelSetupOutsideCalls::LevelEventParameters() {
-    return {};
-}
-
-std::vector<platform::AnalyticsParameter> LevelSetupOutsideCalls::ChampionsLeagueLevelEventParameters() {
-    return {};
-}
-
 std::optional<std::string> LevelSetupOutsideCalls::CurrentSeasonalEventType() {
     return std::nullopt;
 }

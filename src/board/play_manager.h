@@ -16,6 +16,8 @@
 #include "engine/core/vector.h"
 #include "engine/io/json.h"
 #include "engine/render/color.h"
+#include "platform/analytics/analytics_parameter.h"
+#include "play/booster_definer.h"
 #include "ui/ui_ingame_booster_panel_item.h"
 
 namespace engine {
@@ -165,6 +167,8 @@ class PlayManager : public engine::Component {
     std::string snapShotFileName = "snapShot.json";
     std::unique_ptr<UIState> UIS;
     int previousBlinkFrame = 0;
+    // Bomb, Flash Bomb and Color Bomb, made when the controller is created.
+    std::vector<BoosterDefiner> pregameBoosterDefinitions;
 
     // Told the name of each step of the level frame as it starts (diagnostics
     // and tests); empty in play.
@@ -590,11 +594,48 @@ class PlayManager : public engine::Component {
     void initializeUIElements();
     // The score bar's fill, 0..1.
     float getProgress() const;
-    // Outcome (play_manager_victory.cpp).
+    // Outcome (play_manager_victory.cpp, play_manager_star_rule.cpp,
+    // play_manager_outcome_queries.cpp).
     void declareVictory();
     void blastAllBubbles(bool skipSeasonalStampCollection);
     // Empties every cell blastAllBubbles would pop, at once and without effects.
     void deleteAllBubbles();
+    void breakGlass();
+    // Two seconds after the win: the prompts' decisions and the victory screen.
+    void throwVictoryOverlay(int bubblesleft, int newstars, int oldhiscore, int numstars, int oldstars);
+    // The new event items of a win, for the map to animate.
+    void calculateTimedChallengeRewards(int numStars, int oldStars) const;
+    // Fewer shots, more points, in a band per star count.
+    int calculateScore() const;
+    int GetNumberOfCurrentVictoryStars() const;
+    std::int64_t GetChampionsLeagueHighScoreAtBeginningOfLevel() const;
+    // The quest progress at level start, or 0 when the quest is off now or a
+    // new quest began since.
+    int GetTreasureQuestAtBeginningOfLevel() const;
+    // Level analytics (play_manager_level_analytics.cpp): the parameters of
+    // every level event, in their fixed order, and the league's.
+    std::vector<platform::AnalyticsParameter> getLevelEventParameters() const;
+    std::vector<platform::AnalyticsParameter> getChampionsLeagueLevelEventParameters() const;
+    void sendLevelFailedEvent() const;
+    void sendLevelQuitEvent() const;
+    void sendLevelRetryEvent() const;
+    // Whether the map asks for a review or offers the beta programme after
+    // this win (play_manager_review_prompts.cpp).
+    bool tryToAskForReview();
+    void tryToAskForBetaTest();
+    // Pregame boosters (play_manager_pregame_boosters.cpp).
+    void InitializeAtAwake();
+    const std::vector<BoosterDefiner>& GetPregameBoosterDefinitions() const;
+    // The record of that very reference; none when none is.
+    BoosterDefiner* GetPregameBoosterDefinition(const PregameBoosterStringEnum& referenceName);
+    bool IsAnyPregameBoosterEnabled() const;
+    int GetNumberOfActivatedPregameBoosters() const;
+    // Turns one random eligible bubble into the bomb after the effects already
+    // filed; false when no bubble is eligible.
+    bool SpawnPregameBomb(int bombCode);
+    // The level set-up's step: the boosters' flags for the level's analytics,
+    // then each running unlimited or activated booster's bomb.
+    void ExecutePregameBoosters();
 
   protected:
     void Awake() override;

@@ -13,7 +13,6 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
 #include "frame/debug_console.h"
-#include "frame/pregame_booster_string_enum.h"
 #include "frame/scene_transition_manager.h"
 #include "progress/progress_manager.h"
 
@@ -159,12 +158,7 @@ void PlayManager::createGrid() {
     if (!resuming) {
         if (SeasonalStickersEnabled()) SpawnSeasonalStickers();
         if (ButterfliesEnabled()) SpawnButterflies();
-        GS->pregameBoosterUsedInfinite_bomb =
-            progress.IsInfinitePregameBoosterOn(PregameBoosterStringEnum::Bomb);
-        GS->pregameBoosterUsedInfinite_flashBomb =
-            progress.IsInfinitePregameBoosterOn(PregameBoosterStringEnum::FlashBomb);
-        GS->pregameBoosterUsedInfinite_colorBomb =
-            progress.IsInfinitePregameBoosterOn(PregameBoosterStringEnum::ColorBomb);
+        ExecutePregameBoosters();
     }
     if (!resuming && !special && progress.GetHighestCompletedLevel() >= kStarPowerUnlockLevel)
         SpawnStarPowerBombs(GS->starPowerAtBeginningOfLevel);

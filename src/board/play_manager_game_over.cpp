@@ -7,7 +7,6 @@
 #include "board/bubble_component.h"
 #include "board/game_state.h"
 #include "board/grid_group_component.h"
-#include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -106,7 +105,7 @@ void PlayManager::handleGameOverDetection() {
 
 void PlayManager::throwGameOver() {
     removeSerializedGameState();
-    FirebaseHelper::Log("GameOverPopupOpen", LevelSetupOutsideCalls::LevelEventParameters());
+    FirebaseHelper::Log("GameOverPopupOpen", getLevelEventParameters());
     const bool isHitTheWall = !GS->skullLoss;
     engine::Handle<PlayManager> self = engine::HandleOf(this);
     engine::Sequence wait = engine::TweenManager::Instance().CreateSequence();

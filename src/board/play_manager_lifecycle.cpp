@@ -43,6 +43,7 @@ void PlayManager::Awake() {
     } else {
         engine::Log::Error("Two instances of PlayManager found!");
     }
+    InitializeAtAwake();
     BubbleTemplates::RegisterAll();
     BoardEffectTemplates::RegisterAll();
     if (auto tutorials = BubbleTutorialTable::LoadBuiltIn()) bubbleTutorialDefinitions = std::move(*tutorials);

@@ -49,16 +49,15 @@ void SetSpriteColour(engine::GameObject* object, engine::Color colour) {
     if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) sprite->SetColor(colour);
 }
 
-void SendStartEvents(bool resuming) {
-    const auto parameters = LevelSetupOutsideCalls::LevelEventParameters();
+void SendStartEvents(const PlayManager& play, bool resuming) {
+    const auto parameters = play.getLevelEventParameters();
     if (resuming) {
         FirebaseHelper::Log("LevelContinued", parameters);
         return;
     }
     FirebaseHelper::Log("LevelStarted", parameters);
     if (PlayManager::isChampionsLeague())
-        FirebaseHelper::Log("ChampionsLeagueLevelStarted",
-                            LevelSetupOutsideCalls::ChampionsLeagueLevelEventParameters());
+        FirebaseHelper::Log("ChampionsLeagueLevelStarted", play.getChampionsLeagueLevelEventParameters());
 }
 
 }  // namespace
@@ -168,7 +167,7 @@ bool PlayManager::initializeGameElements() {
     if (!resuming) serializeGameState(snapShotFileName);
     if (SpecialFXManager* effects = SpecialFXManager::instance) effects->ShowCompliment(0, 0, true);
     GS->oldStarsAtBeginningOfLevel = special ? 0 : Progress().GetStarCount(Progress().GetActiveLevel());
-    SendStartEvents(resuming);
+    SendStartEvents(*this, resuming);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "frame/firebase_helper.h"
 #include "frame/helper.h"
 #include "frame/pregame_booster_string_enum.h"
+#include "board/play_manager.h"
 #include "play/booster_definer.h"
 #include "progress/progress_manager.h"
 
@@ -29,14 +30,10 @@ bool LaserUnlocked() {
     return Progress() != nullptr && Progress()->IsLaserUnlocked();
 }
 
-// Only the unlock levels of the pregame boosters are read here, and those
-// are fixed by the rows themselves.
+// The play controller's record; none without one.
 const BoosterDefiner* PregameBooster(const PregameBoosterStringEnum& reference) {
-    static const std::vector<BoosterDefiner> rows = BoosterDefiner::CreatePregameBoosterDefinitions();
-    for (const BoosterDefiner& row : rows) {
-        if (row.referenceName == &reference) return &row;
-    }
-    return nullptr;
+    PlayManager* play = PlayManager::instance;
+    return play != nullptr ? play->GetPregameBoosterDefinition(reference) : nullptr;
 }
 
 bool BoosterUnlocked(const PregameBoosterStringEnum& reference) {

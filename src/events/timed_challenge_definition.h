@@ -18,6 +18,8 @@ class TimedChallengeDefinition {
     TimedChallengeCategory category = TimedChallengeCategory::WeeklyChallenge;
     // Index of the last stage (0 = one stage).
     int restartMax = 0;
+    // The event's item as a rich-text sprite tag.
+    std::string symbolString;
 
     // Whether a run of the event covers the local moment.
     std::function<bool(const DateTime&)> IsActiveAt;

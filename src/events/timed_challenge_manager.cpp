@@ -34,3 +34,12 @@ progress_records::TimedChallengeProgress* TimedChallengeManager::GetCurrentTreas
     return ProgressManager::Instance()->GetCurrentTimedChallengeProgress(
         TimedChallengeTypeStringEnum::TreasureQuest);
 }
+
+void TimedChallengeManager::SetItemsToAnimate(const TimedChallengeTypeStringEnum& type, int count) {
+    itemsToAnimate_[&type] = count;
+}
+
+int TimedChallengeManager::GetItemsToAnimate(const TimedChallengeTypeStringEnum& type) const {
+    const auto found = itemsToAnimate_.find(&type);
+    return found != itemsToAnimate_.end() ? found->second : 0;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -8,7 +9,8 @@
 #include "frame/timed_challenge_type_string_enum.h"
 #include "progress/timed_challenge_progress.h"
 
-// The persistent owner of the timed event catalogue. Only the lookups the
+// The persistent owner of the timed event catalogue and of the win's new
+// event items. Only the lookups the
 // progress store makes exist so far; the catalogue's 26 entries are built by
 // the timed events themselves.
 class TimedChallengeManager : public engine::Component {
@@ -30,10 +32,18 @@ class TimedChallengeManager : public engine::Component {
     // or no quest runs. May create and write the record.
     progress_records::TimedChallengeProgress* GetCurrentTreasureQuestProgress() const;
 
+    // New event items of the level just won, per event type, kept in memory
+    // until the map moves them into the stored records.
+    void SetItemsToAnimate(const TimedChallengeTypeStringEnum& type, int count);
+    int GetItemsToAnimate(const TimedChallengeTypeStringEnum& type) const;
+
     // Start-of-run state: no manager.
     static void ResetRunState();
 
   protected:
     void Awake() override;
     void OnDestroy() override;
+
+  private:
+    std::map<const TimedChallengeTypeStringEnum*, int> itemsToAnimate_;
 };

@@ -29,6 +29,8 @@ class GameManager : public engine::Component {
         std::int32_t newStarPowerLevelIncrement = 0;
         std::int32_t dailyPuzzleNewStars = 0;
         std::int64_t newChampionsLeagueHighScoreDeltaToAnimate = 0;
+        // Already granted into the progress store by the win, with the
+        // counters held back: the reader only shows and claims it.
         std::optional<RewardItem> levelCompletionReward;
     };
 
@@ -55,6 +57,7 @@ class GameManager : public engine::Component {
     // From the start of a transition's cover to the end of its uncover.
     bool sceneTransitionInProgress = false;
     bool shouldAskForReviewInMapScene = false;
+    bool shouldAskForBetaTestInMapScene = false;
     // Set by each level's set-up; a win turns it off again.
     bool tryToShowAdInMapScene = false;
     // Real time since start-up at the last resume of the application.

@@ -21,18 +21,33 @@ class BoosterDefiner {
     int unlockInfiniteVersionAfterLevel = 0;
     std::string stringFirebaseEventName;
     std::function<bool()> IsFirebaseEnabled;
-    // Puts the bomb on the board; true when it was placed. Set by the board's
-    // level set-up, which owns the bomb placement.
+    // Puts the bomb on the board; true when it was placed.
     std::function<bool()> OnExecute;
     std::string iapProductId;
     // Chosen for the next level start; not stored.
     bool isActivated = false;
 
+    // Offered: its remote switch is on (which marks it as enabled before), or
+    // it was enabled before and the player still owns one.
+    bool IsEnabled() const;
     // The highest completed level is below the unlock level.
     bool IsLocked() const;
     bool IsInfiniteVersionLocked() const;
+    // The progress store's unlimited version of this booster is running.
+    bool IsInfinitePregameBoosterOn() const;
+    bool IsActivated() const { return isActivated; }
+    void Activate() { isActivated = true; }
+    void Deactivate() { isActivated = false; }
+    int GetItemCount() const;
+    void AddToItemCount(int x) const;
+    // Places the bomb; only a placed one is paid for and reported. The
+    // booster is no longer activated either way.
+    void ExecuteAndDeactivatePregameBooster();
+    // Places the bomb of the running unlimited version: nothing is paid.
+    void ExecuteInfinite() const;
 
-    // Bomb, Flash Bomb and Color Bomb, in that order, as the play controller
-    // builds them when it is created.
-    static std::vector<BoosterDefiner> CreatePregameBoosterDefinitions();
+    // Bomb, Flash Bomb and Color Bomb, in that order, each placing its bomb
+    // kind through spawnBomb (without one, the rows only describe).
+    static std::vector<BoosterDefiner> CreatePregameBoosterDefinitions(
+        const std::function<bool(int)>& spawnBomb = {});
 };

@@ -1,5 +1,3 @@
 #include "play/hud_setup_outside_calls.h"
 
 void HudSetupOutsideCalls::InitializeSettingsButton() {}
-
-void HudSetupOutsideCalls::InitializeVictory() {}

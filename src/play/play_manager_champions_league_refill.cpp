@@ -10,7 +10,6 @@
 #include "board/board_feedback.h"
 #include "board/board_records.h"
 #include "board/game_state.h"
-#include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -83,7 +82,7 @@ void PlayManager::refillGrid() {
 
     GS->isRefilling = true;
     removeSerializedGameState();
-    FirebaseHelper::Log("ChampionsLeagueStageClear", LevelSetupOutsideCalls::ChampionsLeagueLevelEventParameters());
+    FirebaseHelper::Log("ChampionsLeagueStageClear", getChampionsLeagueLevelEventParameters());
     BoardFeedback::Play("stageClearClip");
     if (SpecialFXManager* fx = SpecialFXManager::instance)
         fx->ShowComplimentString("Stage Clear!\n<size=70%>+" +
@@ -101,9 +100,9 @@ void PlayManager::refillGrid() {
         })
         .Append(engine::TweenScale(board, 1, kGrowSeconds).SetEase(engine::Ease::OutExpo))
         .AppendCallback([this] {
-            FirebaseHelper::Log("ChampionsLeagueStageStarted",
-                                LevelSetupOutsideCalls::ChampionsLeagueLevelEventParameters());
-            if (GS != nullptr) GS->isRefilling = false;
+            if (GS == nullptr) return;
+            FirebaseHelper::Log("ChampionsLeagueStageStarted", getChampionsLeagueLevelEventParameters());
+            GS->isRefilling = false;
         })
         .SetId(kSequenceId)
         .SetLink(group->handle());

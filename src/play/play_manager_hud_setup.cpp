@@ -109,7 +109,7 @@ void PlayManager::initializeUIElements() {
     ui->InitializeCollectibleCounter(counters);
 
     ui->InitializeIngameBoosterPanel(laserPanelItem(), spinPanelItem(), meteorPanelItem());
-    HudSetupOutsideCalls::InitializeVictory();
+    ui->InitializeVictory();
     ui->InitializeLevelNumber();
     ui->InitializeLevelScores();
 
@@ -175,7 +175,7 @@ void PlayManager::initializeUIElements() {
                                             [level](const BubbleTutorialDefinition& t) { return t.levelNum == level; });
             if (found != tutorials.end()) intro.push_back(TutorialPopup(*found));
         }
-        const std::vector<BoosterDefiner> pregame = BoosterDefiner::CreatePregameBoosterDefinitions();
+        const std::vector<BoosterDefiner>& pregame = pregameBoosterDefinitions;
         const struct {
             bool used;
             BN kind;

@@ -13,7 +13,6 @@
 #include "board/bubble_component.h"
 #include "board/game_state.h"
 #include "board/grid_group_component.h"
-#include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -134,7 +133,7 @@ void PlayManager::onSpinButton(bool forced) {
     }
 
     progress.AddToSpinCount(-1);
-    const auto parameters = LevelSetupOutsideCalls::LevelEventParameters();
+    const auto parameters = getLevelEventParameters();
     FirebaseHelper::Log("BoosterUsedSpin", parameters);
     if (!forced) FirebaseHelper::Log("InGameSpinUsed", parameters);
     if (engine::Random::Value() < kCloudSyncChance) {
@@ -166,7 +165,7 @@ void PlayManager::onLaserButton() {
         BoardFeedback::Play("laseractivateClip");
         BoardFeedback::Haptic(kSuccessHaptic);
         progress.AddToLaserCount(-1);
-        FirebaseHelper::Log("BoosterUsedLaser", LevelSetupOutsideCalls::LevelEventParameters());
+        FirebaseHelper::Log("BoosterUsedLaser", getLevelEventParameters());
     }
 }
 
@@ -215,7 +214,7 @@ void PlayManager::onMeteorLanded() {
     ProgressManager& progress = Progress();
     progress.AddToMeteorCount(-1);
     progress.AddToBoostersUsedCount(1);
-    FirebaseHelper::Log("BoosterUsedMeteor", LevelSetupOutsideCalls::LevelEventParameters());
+    FirebaseHelper::Log("BoosterUsedMeteor", getLevelEventParameters());
 }
 
 bool PlayManager::IsLaserModeOn() const {

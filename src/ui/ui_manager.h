@@ -31,7 +31,8 @@ struct RewardItemGroup;
 // input queries), ui_manager_rewards.cpp (flying rewards, counters),
 // ui_manager_overlays.cpp (messages, hints, the hand), ui_manager_play_hud.cpp
 // (the play scene's HUD widgets), ui_manager_assets.cpp (the registry's
-// templates and sounds), screens/ui_manager_gift_box.cpp (the gift box).
+// templates and sounds), screens/ui_manager_gift_box.cpp (the gift box),
+// screens/ui_manager_victory.cpp (the victory screen).
 class UIManager : public engine::Component {
   public:
     static UIManager* instance;
@@ -56,6 +57,7 @@ class UIManager : public engine::Component {
     std::string uiCollectibleItemCounterPrefab = "UICollectibleItemCounter";
     std::string uiStarPowerPrefab = "UIStarPower";
     std::string uiGiftBoxPrefab = "UIGiftBox";
+    std::string uiVictoryPrefab = "UIVictory";
 
     // ---- Sounds (clip names) ---------------------------------------------------
     std::string clickClip = "ui_click";
@@ -148,7 +150,8 @@ class UIManager : public engine::Component {
     // The gift box screen last opened; it stays (inactive) after its claim
     // until the next one replaces it or the scene ends.
     engine::Handle<engine::GameObject> uiGiftBox;
-    // The level-background dimmer of the victory view, once it exists.
+    // The victory screen of the play scene and its level-background dimmer.
+    engine::Handle<engine::GameObject> uiVictory;
     engine::Handle<engine::GameObject> levelBackgroundDimmer;
 
     // The widest screen (width / height) the layouts and the camera are made
@@ -232,9 +235,14 @@ class UIManager : public engine::Component {
     void ShowStarPowerMapSceneAnimation(engine::Vec3 position, int numItems, int increment,
                                         std::function<void()> OnComplete);
 
-    // ---- Widgets other screens hand in ---------------------------------------------
+    // ---- The victory screen (screens/ui_manager_victory.cpp) ------------------------
+    // Made hidden with the play HUD under the non-scaled canvas.
+    void InitializeVictory();
+    // Fills and opens it: level 0 is the daily puzzle, hiScore the best
+    // before this win, starReward the stars the win brings.
+    void SetVictory(int level, int score, int hiScore, int starReward);
     // None when there is no victory view.
-    engine::GameObject* GetLevelBackgroundDimmer() const { return levelBackgroundDimmer.Get(); }
+    engine::GameObject* GetLevelBackgroundDimmer() const;
 
     // Registers the templates and sounds of the registry (idempotent).
     static void RegisterAssets();

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clips.h"
 #include "screens/ui_gift_box_template.h"
+#include "screens/ui_victory_template.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
@@ -47,6 +48,7 @@ void RegisterSounds() {
 void UIManager::RegisterAssets() {
     UIShellTemplates::RegisterAll();
     UIGiftBoxTemplate::RegisterAll();
+    UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
     RegisterSounds();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "board/play_manager.h"
 #include "engine/testing/headless_game.h"
 #include "events/reward_manager.h"
 #include "frame/firebase_helper.h"
@@ -18,12 +19,15 @@ namespace reward_testing {
 
 inline void ResetRewardStatics() {
     RewardManager::ResetRunState();
+    PlayManager::ResetRunState();
     ProgressManager::ResetRunState();
     FirebaseHelper::ResetRunState();
     Helper::ResetRunState();
 }
 
-// A fresh run with a progress store and the reward manager; remote values
+// A fresh run with a progress store, the reward manager and the play
+// controller (whose pregame booster records give their unlock levels), as
+// the root object has them; remote values
 // are the compiled-in defaults (spin 0.5, laser 0.5, infinite laser 0.4,
 // pregame boosters 0.05).
 class RewardTest : public ::testing::Test {
@@ -32,6 +36,7 @@ class RewardTest : public ::testing::Test {
         engine::Log::SetStderrEnabled(false);
         ResetRewardStatics();
         manager = engine::GameObject::Create("RewardManager")->AddComponent<RewardManager>();
+        engine::GameObject::Create("GameManager")->AddComponent<PlayManager>();
     }
     ~RewardTest() override { ResetRewardStatics(); }
 

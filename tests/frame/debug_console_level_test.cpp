@@ -82,11 +82,12 @@ TEST_F(DebugConsoleLevelTest, WinsActOnTheLevelBeingPlayed) {
         };
     };
     const Case cases[] = {
-        {"win 1", [](DebugConsole& c) { c.WinLevel(1); }, true, 0, true},
+        // A win with the stars the board has earned: its three bubbles give one.
+        {"win 1", [](DebugConsole& c) { c.WinLevel(1); }, true, 1, true},
         {"win 2", [](DebugConsole& c) { c.WinLevel(2); }, true, 2, true},
         {"win 3", [](DebugConsole& c) { c.WinLevel(3); }, false, 0, true},
         {"clear", [](DebugConsole& c) { c.ClearLevel(); }, false, 0, true},
-        {"code 53062", code("53062"), true, 0, true},
+        {"code 53062", code("53062"), true, 1, true},
         {"code 58206", code("58206"), true, 2, true},
         {"code 53064", code("53064"), false, 0, true},
     };

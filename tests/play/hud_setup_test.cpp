@@ -8,6 +8,7 @@
 #include "board/board_records.h"
 #include "board/game_state.h"
 #include "board/setup_test_fixture.h"
+#include "play/level_ui_fixture.h"
 #include "build_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layers.h"
@@ -24,30 +25,17 @@ namespace {
 
 using BN = PlayManager::BN;
 
-// A level set-up with the UI shell on the persistent root, as the game has
-// it, and no set-up on scene load: each test sets the level up itself, then
-// builds the HUD.
-class HudSetupTest : public level_testing::LevelSetupTest {
+// No set-up on scene load: each test sets the level up itself, then builds
+// the HUD.
+class HudSetupTest : public level_testing::LevelWithUiTest {
   protected:
     HudSetupTest() {
-        UIManager::ResetRunState();
-        UIPopupScript::ResetRunState();
-        engine::SortingLayers::Define({"Default", "SpecialFX", "UIDefault", "UIPopup"});
-        UIManager::RegisterAssets();
-        engine::GameObject* shell = engine::GameObject::Create("UIShell");
-        engine::GameObject::DontDestroyOnLoad(shell);
-        ui = shell->AddComponent<UIManager>();
         play->bubbleTutorialDefinitions = {
             {BN::Rock, 3, "Rock", "Rocks do not pop.", "bubble_rock"},
             {BN::Bomb, 5, "Bomb", "A bomb clears its neighbours.", "bubble_bomb"},
             {BN::Gold, 99, "Gold", "Gold blocks the way.", "bubble_gold"},
         };
     }
-    ~HudSetupTest() override {
-        UIManager::ResetRunState();
-        UIPopupScript::ResetRunState();
-    }
-
     // Sets the level up and builds its HUD and intro chain.
     void SetUpLevel(int level, bool resumed = false) {
         StartLevel(level);
@@ -76,8 +64,6 @@ class HudSetupTest : public level_testing::LevelSetupTest {
     void CompleteLevelsUpTo(int level, int stars = 1) {
         for (int n = 1; n <= level; ++n) progress().UpdateStarProgress(n, stars);
     }
-
-    UIManager* ui = nullptr;
 };
 
 TEST_F(HudSetupTest, ScoreBarFollowsTheBoard) {

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/device/screen_capture.h"
+#include "engine/io/file_system.h"
 #include "engine/io/storage.h"
 
 namespace engine {
@@ -19,12 +21,12 @@ ShareResult CopyToSharedFolder(std::string_view fileName) {
         return ShareResult::NotShared;
     }
     std::string name(fileName);
-    std::optional<std::string> content = Storage::ReadText(name);
-    if (!content) {
-        Log::Error("Share: cannot read " + name);
+    Result<std::string> content = io_detail::ReadWholeFile(ScreenCapture::CacheFolder() / name);
+    if (!content.ok()) {
+        Log::Error("Share: cannot read " + name + " in the cache folder");
         return ShareResult::NotShared;
     }
-    if (!Storage::WriteText("shared/" + name, *content).ok()) {
+    if (!Storage::WriteText("shared/" + name, content.value()).ok()) {
         Log::Error("Share: cannot copy " + name + " to the shared folder");
         return ShareResult::NotShared;
     }

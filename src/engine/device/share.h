@@ -13,12 +13,13 @@ const char* ShareResultName(ShareResult result);
 
 // The share sheet. The desktop has none: a shared file is copied into the
 // data folder's "shared/" subfolder, which counts as shared to the target
-// "shared folder".
+// "shared folder". Files are shared from the application's temporary cache
+// folder, where screen captures are written (ScreenCapture::CacheFolder).
 class Share {
   public:
     using Completion = std::function<void(ShareResult result, const std::string& target)>;
 
-    // Shares the data-folder file fileName (a plain name). The completion runs
+    // Shares the cache-folder file fileName (a plain name). The completion runs
     // before this returns, with NotShared when the file cannot be read or
     // copied (logged).
     static void ShareFile(std::string_view fileName, const Completion& onComplete);

@@ -16,6 +16,8 @@ struct SpriteInfo {
     float pixelHeight = 0;
     // True when the file is missing or unreadable; it is drawn as a magenta box.
     bool missing = false;
+    // A registered picture (PNG) rather than an SVG of the sprites folder.
+    bool picture = false;
 
     // World size at kPixelsPerUnit.
     Vec2 sizeInUnits() const;
@@ -33,8 +35,11 @@ class SpriteLibrary {
     // Reads the file on first use. A missing or unreadable sprite, or a name
     // that is not a plain file name, is logged once and reported as missing.
     static const SpriteInfo& Get(std::string_view name);
-    // The SVG text of a sprite that is not missing, for rasterising.
+    // The file's bytes of a sprite that is not missing, for rasterising.
     static const std::string& Source(std::string_view name);
+    // Makes a picture file (a captured PNG) drawable under name, replacing a
+    // sprite of that name not drawn yet. False (logged) when it cannot be read.
+    static bool RegisterPicture(std::string_view name, const std::filesystem::path& file);
 
     // "sprites" in the assets folder (Resources::AssetsFolder()).
     static std::filesystem::path Folder();

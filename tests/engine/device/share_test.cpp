@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/device/screen_capture.h"
 #include "engine/io/storage.h"
 #include "engine/testing/log_capture.h"
+#include "engine/testing/scoped_env.h"
 #include "engine/testing/temp_data_folder.h"
 
 namespace engine {
@@ -22,6 +26,8 @@ class ShareTest : public ::testing::Test {
     }
 
     testing::TempDataFolder folder;
+    // A cache folder of the test's own, inside its temporary data folder.
+    ScopedEnv cacheHome{"XDG_CACHE_HOME", (Storage::DataFolder() / "cache").string()};
     int calls = 0;
     ShareResult result = ShareResult::Unknown;
     std::string target;
@@ -29,7 +35,9 @@ class ShareTest : public ::testing::Test {
 
 TEST_F(ShareTest, AFileIsCopiedByteForByteIntoTheSharedFolder) {
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    ASSERT_TRUE(Storage::WriteText("victoryScreenshot.png", png).ok());
+    // Where the screen capture writes it.
+    std::filesystem::create_directories(ScreenCapture::CacheFolder());
+    std::ofstream(ScreenCapture::CacheFolder() / "victoryScreenshot.png", std::ios::binary) << png;
 
     ShareAndRecord("victoryScreenshot.png");
 

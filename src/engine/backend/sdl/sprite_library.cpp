@@ -97,6 +97,25 @@ const LoadedSprite& Find(std::string_view name) {
 
 }  // namespace
 
+bool SpriteLibrary::RegisterPicture(std::string_view name, const std::filesystem::path& file) {
+    Result<std::string> bytes = io_detail::ReadWholeFile(file);
+    if (!bytes.ok()) {
+        Log::Error(fmt::format("Picture {} cannot be read: {}", file.string(), bytes.missing() ? "missing" : bytes.error()));
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.value().data(), static_cast<int>(bytes.value().size()));
+    SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 0) : nullptr;
+    if (stream != nullptr) SDL_RWclose(stream);
+    if (surface == nullptr) {
+        Log::Error(fmt::format("Picture {} is not a readable image ({})", file.string(), IMG_GetError()));
+        return false;
+    }
+    SpriteInfo info{std::string(name), static_cast<float>(surface->w), static_cast<float>(surface->h), false, true};
+    SDL_FreeSurface(surface);
+    Loaded().insert_or_assign(std::string(name), LoadedSprite{std::move(info), std::move(bytes).value()});
+    return true;
+}
+
 Vec2 SpriteInfo::sizeInUnits() const {
     return {pixelWidth / SpriteLibrary::kPixelsPerUnit, pixelHeight / SpriteLibrary::kPixelsPerUnit};
 }

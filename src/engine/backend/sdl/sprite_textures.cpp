@@ -81,7 +81,10 @@ SDL_Texture* SpriteTextures::Get(const std::string& name, float screenWidth, flo
 SDL_Texture* SpriteTextures::Rasterise(const std::string& name, int width, int height, bool greyscale) {
     const std::string& source = SpriteLibrary::Source(name);
     SDL_RWops* stream = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
-    SDL_Surface* raster = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+    // A picture keeps its own pixels; the renderer scales it when drawing.
+    SDL_Surface* raster = stream == nullptr                       ? nullptr
+                          : SpriteLibrary::Get(name).picture ? IMG_Load_RW(stream, 0)
+                                                             : IMG_LoadSizedSVG_RW(stream, width, height);
     if (stream != nullptr) SDL_RWclose(stream);
     SDL_Surface* rgba =
         raster != nullptr ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
