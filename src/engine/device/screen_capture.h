@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "engine/device/display.h"
@@ -19,6 +20,9 @@ class ScreenCapture {
     // The application's temporary cache folder: $XDG_CACHE_HOME/pomberly
     // when that is an absolute path, else ~/.cache/pomberly.
     static std::filesystem::path CacheFolder();
+
+    // More than any capture of a phone-sized screen takes as a PNG.
+    static constexpr std::size_t kMaxCaptureBytes = std::size_t{64} << 20;
 };
 
 }  // namespace engine

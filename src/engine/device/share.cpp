@@ -21,7 +21,9 @@ ShareResult CopyToSharedFolder(std::string_view fileName) {
         return ShareResult::NotShared;
     }
     std::string name(fileName);
-    Result<std::string> content = io_detail::ReadWholeFile(ScreenCapture::CacheFolder() / name);
+    Result<std::string> content = io_detail::ReadWholeFile(
+        ScreenCapture::CacheFolder() / name,
+        {.maxBytes = ScreenCapture::kMaxCaptureBytes, .within = ScreenCapture::CacheFolder()});
     if (!content.ok()) {
         Log::Error("Share: cannot read " + name + " in the cache folder");
         return ShareResult::NotShared;

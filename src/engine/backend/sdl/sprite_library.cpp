@@ -98,7 +98,7 @@ const LoadedSprite& Find(std::string_view name) {
 }  // namespace
 
 bool SpriteLibrary::RegisterPicture(std::string_view name, const std::filesystem::path& file) {
-    Result<std::string> bytes = io_detail::ReadWholeFile(file);
+    Result<std::string> bytes = io_detail::ReadWholeFile(file, {.maxBytes = Resources::kMaxAssetBytes, .within = {}});
     if (!bytes.ok()) {
         Log::Error(fmt::format("Picture {} cannot be read: {}", file.string(), bytes.missing() ? "missing" : bytes.error()));
         return false;
