@@ -4,10 +4,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "reader_drivers.h"
+
+namespace reader_fuzzing {
+
+// Names the reader in test listings.
+void PrintTo(const ReaderDriver& driver, std::ostream* out) {
+    *out << driver.name;
+}
+
+}  // namespace reader_fuzzing
 
 namespace {
 
