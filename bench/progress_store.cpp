@@ -90,4 +90,27 @@ void BM_FullLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_FullLoad)->Unit(benchmark::kMicrosecond);
 
+// The older version's file read on a first start, padded with a long text to
+// the given size: its key rewrite must stay linear in the text.
+void BM_OlderVersionsFile(benchmark::State& state) {
+    BenchFolder folder;
+    StartRun();
+    std::string text = "{";
+    for (std::size_t level = 1; level <= ProgressManager::CoronaData::kLevelCount; ++level) {
+        text += "\"" + std::to_string(level) + "\":3,\"" + std::to_string(level) + "_hiscore\":12345,";
+    }
+    const std::size_t size = static_cast<std::size_t>(state.range(0)) * 1024;
+    if (text.size() < size) text += "\"note\":\"" + std::string(size - text.size(), '7') + "\",";
+    text += "\"gems\":3}";
+    ProgressManager* store = ProgressManager::Instance();
+    for (auto _ : state) {
+        auto converted = store->ConvertCoronaProgress(text);
+        if (!converted) state.SkipWithError("the file did not convert");
+        benchmark::DoNotOptimize(converted);
+    }
+    state.counters["file_bytes"] = static_cast<double>(text.size());
+    StartRun();
+}
+BENCHMARK(BM_OlderVersionsFile)->Arg(16)->Arg(900)->ArgName("kilobytes")->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/io/json.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace engine {
 
 namespace json_detail {
@@ -22,18 +26,24 @@ std::string JoinPath(std::string_view head, const std::string& tail) {
 
 namespace {
 
-// A first pass over the text that only follows the nesting, stopping at the
-// first bracket too deep. The parser's own callback cannot serve: it rescans
-// each array as every element ends, quadratic in a long list.
-class NestingCheck : public nlohmann::json_sax<Json> {
+// A first pass over the text that only follows the nesting and counts the
+// keys of each object, stopping at the first bracket too deep or key too
+// many. The parser's own callback cannot serve: it rescans each array as
+// every element ends, quadratic in a long list.
+class ShapeCheck : public nlohmann::json_sax<Json> {
   public:
-    explicit NestingCheck(int maxDepth) : maxDepth_(maxDepth) {}
-    bool tooDeep() const { return tooDeep_; }
+    explicit ShapeCheck(int maxDepth) : maxDepth_(maxDepth) {}
+    const std::optional<std::string>& problem() const { return problem_; }
 
     bool start_object(std::size_t) override { return Open(); }
     bool start_array(std::size_t) override { return Open(); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
+    bool key(string_t&) override {
+        if (++members_.back() <= kMaxJsonObjectMembers) return true;
+        problem_ = "an object of more than " + std::to_string(kMaxJsonObjectMembers) + " keys";
+        return false;
+    }
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
     bool number_integer(number_integer_t) override { return true; }
@@ -41,7 +51,6 @@ class NestingCheck : public nlohmann::json_sax<Json> {
     bool number_float(number_float_t, const string_t&) override { return true; }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
-    bool key(string_t&) override { return true; }
     // The real parse reports syntax errors with its full message.
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
         return false;
@@ -49,28 +58,30 @@ class NestingCheck : public nlohmann::json_sax<Json> {
 
   private:
     bool Open() {
-        tooDeep_ = ++depth_ > maxDepth_;
-        return !tooDeep_;
+        if (static_cast<int>(members_.size()) < maxDepth_) {
+            members_.push_back(0);
+            return true;
+        }
+        problem_ = "nested deeper than " + std::to_string(maxDepth_) + " arrays and objects";
+        return false;
     }
     bool Close() {
-        --depth_;
+        members_.pop_back();
         return true;
     }
 
     int maxDepth_;
-    int depth_ = 0;
-    bool tooDeep_ = false;
+    // Keys read so far in each open object or array (arrays stay at 0).
+    std::vector<std::size_t> members_;
+    std::optional<std::string> problem_;
 };
 
 }  // namespace
 
 Result<Json> ParseJson(std::string_view text, int maxDepth) {
-    NestingCheck nesting(maxDepth);
-    Json::sax_parse(text.begin(), text.end(), &nesting);
-    if (nesting.tooDeep()) {
-        return Result<Json>::Failure(
-            ErrorKind::Parse, "nested deeper than " + std::to_string(maxDepth) + " arrays and objects");
-    }
+    ShapeCheck shape(maxDepth);
+    Json::sax_parse(text.begin(), text.end(), &shape);
+    if (shape.problem()) return Result<Json>::Failure(ErrorKind::Parse, *shape.problem());
     try {
         return Result<Json>::Success(Json::parse(text.begin(), text.end()));
     } catch (const Json::exception& error) {

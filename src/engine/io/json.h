@@ -177,9 +177,15 @@ std::string ToJsonText(const T& value) {
 // No record of the game nests more than a few levels; a deeper document is
 // refused before copying or printing it could exhaust the stack.
 constexpr int kMaxJsonDepth = 64;
+// The widest object the game reads has about a thousand keys (the older
+// version's progress file). Objects keep their keys in order, so each key
+// read is checked against all before it: a wider object would cost time
+// quadratic in its width.
+constexpr std::size_t kMaxJsonObjectMembers = 4096;
 
 // Never throws: parse errors carry the parser's message (ErrorKind::Parse),
-// as does a document nested deeper than maxDepth arrays and objects.
+// as does a document nested deeper than maxDepth arrays and objects or with
+// an object of more than kMaxJsonObjectMembers keys.
 Result<Json> ParseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 // Starts from a default-constructed T, so missing keys keep their defaults.
@@ -216,13 +222,14 @@ Result<T> FromJsonText(std::string_view text) {
 // Declares a record's JSON fields once, after the struct, at namespace scope in
 // the namespace that encloses it (for a nested struct, the outer class's
 // namespace), so lookup finds it: POMBERLY_JSON_RECORD(Outer::Level, name, stars).
-// Up to 63 fields; wider records write their own to_json/from_json.
-#define POMBERLY_JSON_RECORD(Type, ...)                                                   \
-    inline void to_json(::engine::Json& pomberly_json, const Type& pomberly_record) {     \
-        pomberly_json = ::engine::Json::object();                                         \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(POMBERLY_JSON_WRITE_FIELD, __VA_ARGS__)) \
-    }                                                                                     \
-    inline void from_json(const ::engine::Json& pomberly_json, Type& pomberly_record) {   \
-        ::engine::json_detail::RequireObject(pomberly_json);                              \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(POMBERLY_JSON_READ_FIELD, __VA_ARGS__))  \
+// Up to 63 fields; wider records write their own to_json/from_json. A record
+// kept in an unnamed namespace may be only read or only written.
+#define POMBERLY_JSON_RECORD(Type, ...)                                                                  \
+    [[maybe_unused]] inline void to_json(::engine::Json& pomberly_json, const Type& pomberly_record) {   \
+        pomberly_json = ::engine::Json::object();                                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(POMBERLY_JSON_WRITE_FIELD, __VA_ARGS__))                \
+    }                                                                                                    \
+    [[maybe_unused]] inline void from_json(const ::engine::Json& pomberly_json, Type& pomberly_record) { \
+        ::engine::json_detail::RequireObject(pomberly_json);                                             \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(POMBERLY_JSON_READ_FIELD, __VA_ARGS__))                 \
     }

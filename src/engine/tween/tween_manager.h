@@ -76,7 +76,7 @@ class TweenManager final : public EngineSystem {
     void SetCapacity(int tweens, int sequences);
 
     // Drops every tween without running callbacks: the start-of-run state.
-    void Reset();
+    void Reset() override;
 
     // Takes a tween of any kind into the manager.
     Tween Add(std::shared_ptr<detail::TweenCore> core);

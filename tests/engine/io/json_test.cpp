@@ -171,6 +171,21 @@ TEST(JsonParse, NestingIsLimited) {
     }
 }
 
+TEST(JsonParse, ObjectWidthIsLimited) {
+    const auto object = [](std::size_t keys) {
+        std::string text = "{";
+        for (std::size_t i = 0; i < keys; ++i) text += (i > 0 ? ",\"" : "\"") + std::to_string(i) + "\":[{}]";
+        return text + "}";
+    };
+    EXPECT_TRUE(ParseJson(object(kMaxJsonObjectMembers)).ok());
+    // Long lists and many objects are no wide object.
+    EXPECT_TRUE(
+        ParseJson("[" + object(kMaxJsonObjectMembers) + "," + object(kMaxJsonObjectMembers) + "]").ok());
+    const auto wide = ParseJson(R"({"inner":)" + object(kMaxJsonObjectMembers + 1) + "}");
+    ASSERT_FALSE(wide.ok());
+    EXPECT_NE(wide.error().find("more than 4096 keys"), std::string::npos) << wide.error();
+}
+
 TEST(JsonText, InvalidUtf8IsReplacedInsteadOfThrown) {
     Level level{"bad\xff name", 1, 2};
     const std::string text = ToJsonText(level);

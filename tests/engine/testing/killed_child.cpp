@@ -35,6 +35,8 @@ KilledChildRun RunChildUntilKilled(const std::function<void(const ChildReport&)>
     int status = 0;
     waitpid(child, &status, 0);
     run.killed = WIFSIGNALED(status);
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
     while (read(pipeFds[0], &value, sizeof value) == sizeof value) run.reports.push_back(value);
     close(pipeFds[0]);
     return run;

@@ -11,6 +11,10 @@ namespace engine::testing {
 struct KilledChildRun {
     // False when the child ended on its own instead of by the kill.
     bool killed = false;
+    // The signal that ended the child (SIGKILL for the kill, SIGABRT for a
+    // sanitizer's report), or 0 when it exited; then its exit status.
+    int signal = 0;
+    int exitStatus = 0;
     // The values the child reported, in order.
     std::vector<std::int64_t> reports;
 };

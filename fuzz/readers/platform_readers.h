@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace reader_fuzzing {
+
+// Remote configuration: the first byte picks "remote_config.json" (fetched,
+// activated and read by the game) or the client's cache of activated values.
+void FeedRemoteConfig(std::string_view input);
+// "services.json", the local services' settings, through a server time check.
+void FeedServicesFile(std::string_view input);
+// The cloud functions' reply to the server time check.
+void FeedCloudFunctionsReply(std::string_view input);
+// "analytics_client.json", the analytics client's collection switch.
+void FeedAnalyticsSettings(std::string_view input);
+
+}  // namespace reader_fuzzing
