@@ -173,7 +173,8 @@ void PlayManager::throwSkull(float x, float y, float angle) {
 void PlayManager::popHittingIce(float x, float y) {
     for (engine::GameObject* touched : touchedBubbles(x, y)) {
         bubbleComponent* b = BubbleOf(touched);
-        if (b == nullptr) continue;
+        // A bubble filed to pop or be replaced is past melting or peeling.
+        if (b == nullptr || b->willDie) continue;
         if (Melts(*b)) {
             meltShell(touched, 0, 0);
             continue;
@@ -188,11 +189,11 @@ void PlayManager::popHittingIce(float x, float y) {
             case EyeBall:
             case BirdHouse:
             case TNT:
-                if (!b->willDie) hitLayer(touched, 0, 0);
+                hitLayer(touched, 0, 0);
                 break;
             case HoneyComb:
             case BubbleWrap:
-                if (!b->willDie && b->lastHitShot != GS->shots) hitLayer(touched, 0, 0);
+                if (b->lastHitShot != GS->shots) hitLayer(touched, 0, 0);
                 break;
             default: break;
         }
