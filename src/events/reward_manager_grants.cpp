@@ -100,7 +100,7 @@ void RewardManager::DefineGrants() {
                 const RewardItemGroup contents = WrappedContents(delta < 0 ? -delta : delta, seed);
                 for (const std::shared_ptr<RewardItem>& entry : *contents.rewardItems) {
                     const RewardDefinition* own = GetRewardDefinition(entry->itemType());
-                    if (own != nullptr) own->IncreaseCounterDisplayValues(entry->quantity * sign, seed);
+                    if (own != nullptr) own->IncreaseCounterDisplayValues(entry->quantity * sign, entry->rngSeed);
                 }
             };
             definition.GetAnimationItemOrigin = [] { return nullptr; };
