@@ -552,6 +552,8 @@ class PlayManager : public engine::Component {
     // Hit reactions of layered kinds (play_manager_hit_reactions.cpp).
     // Ice, green ice, clouds, gold and open lock ice give up their colour.
     void meltShell(engine::GameObject* bubble, float xv, float yv);
+    // Whether a touch or a pop beside it melts the bubble's shell.
+    static bool melts(const bubbleComponent& b);
     // Rainbow ice becomes a bubble of kind num.
     void takeRainbowColour(engine::GameObject* bubble, int num, float xv, float yv);
     // The hit handler of the bubble's layered kind, if it has one.

@@ -207,9 +207,7 @@ void PlayManager::runDelayedEffect(const delayedEffectClass& R, bool& offBoard) 
         auto* n = N != nullptr ? N->GetComponent<bubbleComponent>() : nullptr;
         if (n == nullptr || n->willDie) continue;
         const int nKind = n->num;
-        const bool melts = nKind == Ice || nKind == GreenIce || nKind == Cloud || nKind == Gold ||
-                           (nKind == LockIce && n->phase == 1);
-        if (melts) {
+        if (melts(*n)) {
             meltShell(N, h, l);
         } else if (nKind == RainbowIce) {
             takeRainbowColour(N, kind, h, l);

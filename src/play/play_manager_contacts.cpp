@@ -35,12 +35,6 @@ bubbleComponent* BubbleOf(engine::GameObject* object) {
     return object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
 }
 
-bool Melts(const bubbleComponent& b) {
-    const int kind = b.num;
-    return kind == PlayManager::Ice || kind == PlayManager::GreenIce || kind == PlayManager::Cloud ||
-           kind == PlayManager::Gold || (kind == PlayManager::LockIce && b.phase == 1);
-}
-
 template <typename Test>
 int CountTouched(const PlayManager& play, float x, float y, Test test) {
     int n = 0;
@@ -175,7 +169,7 @@ void PlayManager::popHittingIce(float x, float y) {
         bubbleComponent* b = BubbleOf(touched);
         // A bubble filed to pop or be replaced is past melting or peeling.
         if (b == nullptr || b->willDie) continue;
-        if (Melts(*b)) {
+        if (melts(*b)) {
             meltShell(touched, 0, 0);
             continue;
         }

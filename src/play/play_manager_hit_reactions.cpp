@@ -145,6 +145,10 @@ void PlayManager::meltShell(engine::GameObject* bubble, float xv, float yv) {
     TurnIntoItsColour(*this, bubble, xv, yv);
 }
 
+bool PlayManager::melts(const bubbleComponent& b) {
+    return b.num == Ice || b.num == GreenIce || b.num == Cloud || b.num == Gold || (b.num == LockIce && b.phase == 1);
+}
+
 void PlayManager::takeRainbowColour(engine::GameObject* bubble, int num, float xv, float yv) {
     const engine::Vec3 at = grid2global(BubbleOf(bubble).i, BubbleOf(bubble).j);
     throwParticles(bubble, at.x, at.y);
