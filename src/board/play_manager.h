@@ -187,6 +187,7 @@ class PlayManager : public engine::Component {
     static float getDirection(float x1, float y1, float x2, float y2);
     static float angleDist(float a1, float a2);
     static bool insideBorders(float x, float y);
+    static constexpr bool IsColour(int kind) { return kind >= Bubble1 && kind <= Bubble6; }
     static float dist2border(float x, float y, float z);
     static float dist2borderNoUp(float x, float y);
     float wallCap() const;

@@ -28,10 +28,6 @@ constexpr float kFadeInStart = 0.2f;
 constexpr float kFadeInSeconds = 0.2f;
 constexpr float kSecondStateSeconds = 0.1f;
 
-bool IsColour(int num) {
-    return num >= PlayManager::Bubble1 && num <= PlayManager::Bubble6;
-}
-
 // Kinds the builder makes as a container of layers, with no base object.
 bool IsContainerKind(int num) {
     switch (num) {

@@ -71,10 +71,6 @@ void RaiseSortingOrders(engine::GameObject* b) {
         sprite->SetSortingOrder(sprite->sortingOrder() + kOrderRaise);
 }
 
-bool IsColour(int kind) {
-    return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
-}
-
 }  // namespace
 
 void PlayManager::runDelayedEffect(const delayedEffectClass& R, bool& offBoard) {

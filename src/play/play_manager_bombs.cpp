@@ -35,10 +35,6 @@ bubbleComponent* BubbleOf(engine::GameObject* object) {
     return object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
 }
 
-bool IsColour(int kind) {
-    return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
-}
-
 // The centre and its jewel ring are never taken by a blast.
 bool Blastable(const bubbleComponent& b) {
     return b.num != PlayManager::Empty && b.num != PlayManager::JewelColour;
@@ -91,7 +87,7 @@ void GroupBlast(PlayManager& play, int i, int j, const Blast& blast) {
             engine::GameObject* near = gs.grid[static_cast<std::size_t>(PlayManager::gridName(o, t))].Get();
             bubbleComponent* n = BubbleOf(near);
             if (n == nullptr || n->willDie || n->num == blast.kind || !Blastable(*n)) continue;
-            if (blast.onlyColourBystanders && !IsColour(n->num)) continue;
+            if (blast.onlyColourBystanders && !PlayManager::IsColour(n->num)) continue;
             PlayManager::delayedEffectClass around;
             around.i = o;
             around.j = t;

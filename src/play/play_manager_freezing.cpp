@@ -25,10 +25,6 @@ constexpr float kHouseCloseSeconds = 0.3f;
 constexpr float kOldColourFadeSeconds = 0.301f;
 constexpr int kOldColourOrderRaise = 3;
 
-bool IsColour(int kind) {
-    return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
-}
-
 engine::GameObject* Slot(const bubbleComponent& b, std::size_t slot) {
     return slot < b.icegraphics.size() ? b.icegraphics[slot].Get() : nullptr;
 }
@@ -98,7 +94,7 @@ namespace {
 void Encase(PlayManager& play, int i, int j, int shell) {
     engine::GameObject* object = play.GS->grid[static_cast<std::size_t>(PlayManager::gridName(i, j))].Get();
     const auto* b = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
-    if (b == nullptr || !IsColour(b->num)) return;
+    if (b == nullptr || !PlayManager::IsColour(b->num)) return;
     play.setGrid(i, j, shell, nullptr, b->num, std::nullopt, b->hasSeasonalStamp, nullptr, b->hasButterfly, object);
 }
 
