@@ -80,7 +80,7 @@ void GroupBlast(PlayManager& play, int i, int j, const Blast& blast) {
         for (const auto& [di, dj] : PlayManager::kNeighbourOffsets) {
             const int o = mi + di;
             const int t = mj + dj;
-            if (std::abs(o) > 20 || std::abs(t) > 20) continue;
+            // A cell off the board names slot 0, which never holds a bubble.
             engine::GameObject* near = gs.grid[static_cast<std::size_t>(PlayManager::gridName(o, t))].Get();
             bubbleComponent* n = BubbleLayers::BubbleOf(near);
             if (n == nullptr || n->willDie || n->num == blast.kind || !Blastable(*n)) continue;
