@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/transform_tweens.h"
+#include "frame/scene_transition_manager.h"
 #include "frame/special_fx_manager.h"
 #include "frame/tile_particle_script.h"
 
@@ -211,7 +212,8 @@ void PlayManager::popBirdHouse(engine::GameObject* bubble, float xv, float yv) {
         if (open != nullptr && closed != nullptr) {
             open->transform()->SetLocalScale({0, 0, 0});
             b.tween = engine::TweenScale(open->transform(), closed->transform()->localScale().x, kHouseOpenSeconds)
-                          .SetEase(engine::Ease::OutElastic);
+                          .SetEase(engine::Ease::OutElastic)
+                          .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
         }
         Sound("birdHousePopClip", 0.5f);
         Sound("birdHouseBirdClip", 0.5f);
