@@ -1,5 +1,6 @@
 #include "board/bubble_layers.h"
 
+#include "board/bubble_component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
@@ -30,4 +31,21 @@ void BubbleLayers::SetOrder(engine::GameObject* object, int order) {
 void BubbleLayers::SetAlpha(engine::GameObject* object, float alpha) {
     if (auto* sprite = object->GetComponent<engine::SpriteRenderer>())
         sprite->SetColor(sprite->color().WithAlpha(alpha));
+}
+
+bubbleComponent* BubbleLayers::BubbleOf(engine::GameObject* object) {
+    return object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
+}
+
+engine::GameObject* BubbleLayers::Slot(const bubbleComponent& b, std::size_t slot) {
+    return slot < b.icegraphics.size() ? b.icegraphics[slot].Get() : nullptr;
+}
+
+engine::SpriteRenderer* BubbleLayers::SlotSprite(const bubbleComponent& b, std::size_t slot) {
+    engine::GameObject* layer = Slot(b, slot);
+    return layer != nullptr ? layer->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+void BubbleLayers::SetSlotAlpha(const bubbleComponent& b, std::size_t slot, float alpha) {
+    if (engine::SpriteRenderer* sprite = SlotSprite(b, slot)) sprite->SetColor(sprite->color().WithAlpha(alpha));
 }

@@ -191,6 +191,7 @@ class PlayManager : public engine::Component {
     static float getDirection(float x1, float y1, float x2, float y2);
     static float angleDist(float a1, float a2);
     static bool insideBorders(float x, float y);
+    static constexpr bool IsColour(int kind) { return kind >= Bubble1 && kind <= Bubble6; }
     static float dist2border(float x, float y, float z);
     static float dist2borderNoUp(float x, float y);
     float wallCap() const;
@@ -556,6 +557,8 @@ class PlayManager : public engine::Component {
     // Hit reactions of layered kinds (play_manager_hit_reactions.cpp).
     // Ice, green ice, clouds, gold and open lock ice give up their colour.
     void meltShell(engine::GameObject* bubble, float xv, float yv);
+    // Whether a touch or a pop beside it melts the bubble's shell.
+    static bool melts(const bubbleComponent& b);
     // Rainbow ice becomes a bubble of kind num.
     void takeRainbowColour(engine::GameObject* bubble, int num, float xv, float yv);
     // The hit handler of the bubble's layered kind, if it has one.

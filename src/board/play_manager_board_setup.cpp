@@ -31,13 +31,9 @@ constexpr float kIntroDelaySeconds = 0.25f;
 // The jewel ring around the centre, in placing order.
 constexpr std::array<std::array<int, 2>, 6> kRing{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {-1, 1}, {1, -1}}};
 
-bool IsColour(int kind) {
-    return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
-}
-
 // A colour the level does not have in play shows as colour 1.
 int PlayableColour(int kind, int numColors) {
-    return IsColour(kind) && kind > numColors ? PlayManager::Bubble1 : kind;
+    return PlayManager::IsColour(kind) && kind > numColors ? PlayManager::Bubble1 : kind;
 }
 
 // Kinds a layout entry places as they stand.

@@ -28,10 +28,6 @@ constexpr float kFadeInStart = 0.2f;
 constexpr float kFadeInSeconds = 0.2f;
 constexpr float kSecondStateSeconds = 0.1f;
 
-bool IsColour(int num) {
-    return num >= PlayManager::Bubble1 && num <= PlayManager::Bubble6;
-}
-
 // Kinds the builder makes as a container of layers, with no base object.
 bool IsContainerKind(int num) {
     switch (num) {
@@ -240,13 +236,13 @@ GameObject* PlayManager::buildLayeredBubble(int num, std::optional<int> forcedin
         case LockIce: {
             slots.resize(3);
             bubble->innernum = innerColourFor(num, forcedinnernum);
-            overlay(2, BoardSprites::lockLocked, 2, kShellScale);
+            overlay(L::kLockSlot, BoardSprites::lockLocked, 2, kShellScale);
             overlay(1, BoardSprites::lockUnlocked, 1, kShellScale);
             turn(kShellTurn);
             bubble->phase = 2;
             if (forcedphase == 1) {
                 bubble->phase = 1;
-                fadeTopOut(2);
+                fadeTopOut(L::kLockSlot);
             }
             GS->gridContainsSpreadingIce = true;
             break;
@@ -289,8 +285,8 @@ GameObject* PlayManager::buildLayeredBubble(int num, std::optional<int> forcedin
             slots.resize(3);
             const int c = innerColourFor(num, forcedinnernum);
             slots[0] = innerBubble(c, kInnerScale)->handle();
-            GameObject* closed = overlay(2, BoardSprites::birdHouseClosed, 2, kShellScale);
-            GameObject* open = overlay(1, BoardSprites::birdHouseOpen, 3, kShellScale);
+            GameObject* closed = overlay(L::kClosedHouseSlot, BoardSprites::birdHouseClosed, 2, kShellScale);
+            GameObject* open = overlay(L::kOpenHouseSlot, BoardSprites::birdHouseOpen, 3, kShellScale);
             open->transform()->SetLocalScale({0, 0, 0});
             turn(210);
             bubble->phase = 2;
@@ -332,13 +328,13 @@ GameObject* PlayManager::buildLayeredBubble(int num, std::optional<int> forcedin
             break;
         case EyeBall: {
             slots.resize(3);
-            overlay(2, BoardSprites::eyeClosed, 2, 1);
+            overlay(L::kLidSlot, BoardSprites::eyeClosed, 2, 1);
             overlay(1, BoardSprites::eyeOpen, 1, 1);
             turn(RandomTurn());
             bubble->phase = 2;
             if (forcedphase == 1) {
                 bubble->phase = 1;
-                fadeTopOut(2);
+                fadeTopOut(L::kLidSlot);
             }
             GS->gridContainsSpreadingIce = true;
             break;

@@ -65,8 +65,8 @@ void PlayManager::Update() {
 void PlayManager::OnApplicationPause(bool paused) {
     GameManager* root = GameManager::instance;
     if (paused) {
-        const float openedAt = root != nullptr ? root->timeAtOpen : 0;
-        const double sessionLength = engine::Time::realtimeSinceStartup() - openedAt;
+        const double openedAt = root != nullptr ? root->timeAtOpen : 0;
+        const double sessionLength = engine::Time::realtimeSinceStartupAsDouble() - openedAt;
         FirebaseHelper::Log("AppClose", {FirebaseHelper::FirebaseParameter("sessionLengthInSeconds", sessionLength)});
         if (NotificationsDue()) {
             DebugConsole::Log("Sending notifications on pause");
@@ -75,7 +75,7 @@ void PlayManager::OnApplicationPause(bool paused) {
         return;
     }
     FirebaseHelper::LogAppOpenEvents();
-    if (root != nullptr) root->timeAtOpen = engine::Time::realtimeSinceStartup();
+    if (root != nullptr) root->timeAtOpen = engine::Time::realtimeSinceStartupAsDouble();
 }
 
 void PlayManager::OnApplicationQuit() {

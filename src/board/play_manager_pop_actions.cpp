@@ -71,10 +71,6 @@ void RaiseSortingOrders(engine::GameObject* b) {
         sprite->SetSortingOrder(sprite->sortingOrder() + kOrderRaise);
 }
 
-bool IsColour(int kind) {
-    return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
-}
-
 }  // namespace
 
 void PlayManager::runDelayedEffect(const delayedEffectClass& R, bool& offBoard) {
@@ -207,9 +203,7 @@ void PlayManager::runDelayedEffect(const delayedEffectClass& R, bool& offBoard) 
         auto* n = N != nullptr ? N->GetComponent<bubbleComponent>() : nullptr;
         if (n == nullptr || n->willDie) continue;
         const int nKind = n->num;
-        const bool melts = nKind == Ice || nKind == GreenIce || nKind == Cloud || nKind == Gold ||
-                           (nKind == LockIce && n->phase == 1);
-        if (melts) {
+        if (melts(*n)) {
             meltShell(N, h, l);
         } else if (nKind == RainbowIce) {
             takeRainbowColour(N, kind, h, l);

@@ -19,13 +19,9 @@ constexpr int kMostStickers = 15;
 constexpr int kButterflyCount = 5;
 constexpr int kButterflySpread = 2;
 
-bool IsColour(int kind) {
-    return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
-}
-
 // Colours, rainbow ice and bubbles holding a colour: what a shot can clear.
 bool IsClearable(const bubbleComponent& bubble) {
-    return IsColour(bubble.num) || bubble.num == PlayManager::RainbowIce || bubble.innernum.has_value();
+    return PlayManager::IsColour(bubble.num) || bubble.num == PlayManager::RainbowIce || bubble.innernum.has_value();
 }
 
 void KillSpriteTweens(bubbleComponent& bubble) {

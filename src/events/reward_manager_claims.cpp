@@ -122,7 +122,7 @@ void RewardManager::RewardDefinition::ClaimWrapped(int quantity, const std::stri
     }
     // All entries start at once, so their icons fly together; the caller's
     // action follows the last entry's icons.
-    auto claimEntries = [contents, rngSeed, isAlreadyAddedToProgress, isDisplayValueAlreadyOffset,
+    auto claimEntries = [contents, isAlreadyAddedToProgress, isDisplayValueAlreadyOffset,
                          OnComplete]() {
         const auto& entries = *contents.rewardItems;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -135,7 +135,8 @@ void RewardManager::RewardDefinition::ClaimWrapped(int quantity, const std::stri
                 if (last) Run(OnComplete);
                 continue;
             }
-            own->ClaimReward(entries[i]->quantity, rngSeed, isAlreadyAddedToProgress,
+            // Each entry is granted with its own seed, so it is shown with it too.
+            own->ClaimReward(entries[i]->quantity, entries[i]->rngSeed, isAlreadyAddedToProgress,
                              isDisplayValueAlreadyOffset, last ? OnComplete : std::function<void()>([] {}));
         }
     };

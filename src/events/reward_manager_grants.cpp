@@ -33,15 +33,19 @@ engine::RectTransform* SymbolOf(const UIDisplayCounterScript* counter) {
     return counter != nullptr && counter->symbol != nullptr ? counter->symbol->rectTransform() : nullptr;
 }
 
+// The scene's HUD canvas.
+engine::RectTransform* HudCanvas() {
+    engine::Canvas* canvas = UIManager::instance != nullptr ? UIManager::instance->GetUICanvas() : nullptr;
+    return canvas != nullptr ? canvas->GetComponent<engine::RectTransform>() : nullptr;
+}
+
 // The canvas that holds the counter's symbol; without the counter, the
 // scene's HUD canvas, so the icons still fly (and leave the screen).
 engine::RectTransform* HudCanvasOf(const UIDisplayCounterScript* counter) {
-    engine::Canvas* canvas = nullptr;
-    if (engine::RectTransform* symbol = SymbolOf(counter)) {
-        canvas = symbol->gameObject()->GetComponentInParent<engine::Canvas>(true);
-    }
-    if (canvas == nullptr && UIManager::instance != nullptr) canvas = UIManager::instance->GetUICanvas();
-    return canvas != nullptr ? canvas->GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* symbol = SymbolOf(counter);
+    engine::Canvas* canvas =
+        symbol != nullptr ? symbol->gameObject()->GetComponentInParent<engine::Canvas>(true) : nullptr;
+    return canvas != nullptr ? canvas->GetComponent<engine::RectTransform>() : HudCanvas();
 }
 
 // Units of an infinite kind in seconds, held within the store's range.
@@ -100,7 +104,7 @@ void RewardManager::DefineGrants() {
                 const RewardItemGroup contents = WrappedContents(delta < 0 ? -delta : delta, seed);
                 for (const std::shared_ptr<RewardItem>& entry : *contents.rewardItems) {
                     const RewardDefinition* own = GetRewardDefinition(entry->itemType());
-                    if (own != nullptr) own->IncreaseCounterDisplayValues(entry->quantity * sign, seed);
+                    if (own != nullptr) own->IncreaseCounterDisplayValues(entry->quantity * sign, entry->rngSeed);
                 }
             };
             definition.GetAnimationItemOrigin = [] { return nullptr; };
@@ -144,7 +148,7 @@ void RewardManager::DefineGrants() {
                 };
             }
             definition.IncreaseCounterDisplayValues = [](int, const std::string&) {};
-            definition.GetAnimationItemOrigin = [] { return HudCanvasOf(LaserCounter()); };
+            definition.GetAnimationItemOrigin = [] { return HudCanvas(); };
             definition.GetAnimationItemTarget = [] { return nullptr; };
         }
     }

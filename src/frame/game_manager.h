@@ -61,7 +61,7 @@ class GameManager : public engine::Component {
     // Set by each level's set-up; a win turns it off again.
     bool tryToShowAdInMapScene = false;
     // Real time since start-up at the last resume of the application.
-    float timeAtOpen = 0;
+    double timeAtOpen = 0;
     bool shouldPullFromCloud = false;
     bool shouldLoadInGameSave = false;
     passingVariablesStruct passingVariables;

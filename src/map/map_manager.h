@@ -21,7 +21,8 @@ class MapManager : public engine::Component {
     // While set the map ignores touches (the UI holds the input).
     bool isScrollingDisabled = false;
 
-    // The pending welcome-back gift, none when none; the map's opening takes it.
+    // The pending welcome-back gift, none when none; kept for the map's
+    // opening steps, which do not read it yet.
     std::optional<RewardItem> welcomeBackGift;
 
     // The template of the map's floating decorations: one object with a sprite renderer.

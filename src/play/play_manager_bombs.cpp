@@ -7,6 +7,7 @@
 
 #include "board/board_records.h"
 #include "board/bubble_component.h"
+#include "board/bubble_layers.h"
 #include "board/game_state.h"
 #include "board/play_manager.h"
 #include "engine/audio/audio_clips.h"
@@ -30,14 +31,6 @@ constexpr float kFlashShakeSeconds = 1.6f;
 constexpr float kFlashShakeStrength = 0.15f;
 constexpr int kFlashShakeVibrato = 20;
 constexpr float kFlashShakeRandomness = 90;
-
-bubbleComponent* BubbleOf(engine::GameObject* object) {
-    return object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
-}
-
-bool IsColour(int kind) {
-    return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
-}
 
 // The centre and its jewel ring are never taken by a blast.
 bool Blastable(const bubbleComponent& b) {
@@ -69,7 +62,7 @@ void GroupBlast(PlayManager& play, int i, int j, const Blast& blast) {
         const int mi = static_cast<int>(group[k].x);
         const int mj = static_cast<int>(group[k].y);
         engine::GameObject* member = gs.grid[static_cast<std::size_t>(PlayManager::gridName(mi, mj))].Get();
-        bubbleComponent* b = BubbleOf(member);
+        bubbleComponent* b = BubbleLayers::BubbleOf(member);
         if (b == nullptr || b->willDie) continue;
         const float nominal = kChainFrames * std::pow(static_cast<float>(k), kChainExponent);
         const int due = gs.frameCounter + PlayManager::scaledFrameCount(nominal);
@@ -87,11 +80,11 @@ void GroupBlast(PlayManager& play, int i, int j, const Blast& blast) {
         for (const auto& [di, dj] : PlayManager::kNeighbourOffsets) {
             const int o = mi + di;
             const int t = mj + dj;
-            if (std::abs(o) > 20 || std::abs(t) > 20) continue;
+            // A cell off the board names slot 0, which never holds a bubble.
             engine::GameObject* near = gs.grid[static_cast<std::size_t>(PlayManager::gridName(o, t))].Get();
-            bubbleComponent* n = BubbleOf(near);
+            bubbleComponent* n = BubbleLayers::BubbleOf(near);
             if (n == nullptr || n->willDie || n->num == blast.kind || !Blastable(*n)) continue;
-            if (blast.onlyColourBystanders && !IsColour(n->num)) continue;
+            if (blast.onlyColourBystanders && !PlayManager::IsColour(n->num)) continue;
             PlayManager::delayedEffectClass around;
             around.i = o;
             around.j = t;
@@ -111,7 +104,7 @@ template <typename BlowOne>
 bool BlowTouched(PlayManager& play, float x, float y, int kind, BlowOne blowOne) {
     bool blew = false;
     for (engine::GameObject* touched : play.touchedBubbles(x, y)) {
-        const bubbleComponent* b = BubbleOf(touched);
+        const bubbleComponent* b = BubbleLayers::BubbleOf(touched);
         if (b == nullptr || b->num != kind || b->willDie) continue;
         blowOne(b->i, b->j);
         blew = true;
@@ -144,7 +137,7 @@ void PlayManager::blowOneColorBomb(int i, int j, int num) {
 
 void PlayManager::blowOneFlashBomb(int i, int j) {
     engine::GameObject* flash = GS->grid[static_cast<std::size_t>(gridName(i, j))].Get();
-    bubbleComponent* b = BubbleOf(flash);
+    bubbleComponent* b = BubbleLayers::BubbleOf(flash);
     if (b == nullptr) return;
     const std::vector<engine::GameObject*> targets = GetNRandomBubbles(
         kFlashTargets, std::vector<int>{Bomb, IceBomb, RainbowBomb, FlashBomb, PaintBubble, ColorBomb}, false,
@@ -166,7 +159,7 @@ void PlayManager::blowOneFlashBomb(int i, int j) {
     std::vector<engine::Transform*> destinations;
     for (std::size_t k = 0; k < targets.size(); ++k) {
         engine::GameObject* target = targets[k];
-        bubbleComponent* t = BubbleOf(target);
+        bubbleComponent* t = BubbleLayers::BubbleOf(target);
         delayedEffectClass record;
         record.i = t->i;
         record.j = t->j;
@@ -220,7 +213,7 @@ bool PlayManager::blowHittingColorBombs(float x, float y, int num) {
 bool PlayManager::blowOneMeteor(float x, float y) {
     bool popped = false;
     for (engine::GameObject* touched : touchedBubbles(x, y)) {
-        bubbleComponent* b = BubbleOf(touched);
+        bubbleComponent* b = BubbleLayers::BubbleOf(touched);
         if (b == nullptr || b->willDie || !Blastable(*b)) continue;
         delayedEffectClass record;
         record.i = b->i;

@@ -1,6 +1,7 @@
 // Butterflies moving on after a miss that brings a wave: each flies from its
 // bubble to a random other one.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>

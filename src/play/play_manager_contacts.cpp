@@ -31,21 +31,11 @@ constexpr float kSkullSeconds = 2;
 constexpr float kSkullGrowth = 10;
 constexpr float kSkullTurn = 200;
 
-bubbleComponent* BubbleOf(engine::GameObject* object) {
-    return object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
-}
-
-bool Melts(const bubbleComponent& b) {
-    const int kind = b.num;
-    return kind == PlayManager::Ice || kind == PlayManager::GreenIce || kind == PlayManager::Cloud ||
-           kind == PlayManager::Gold || (kind == PlayManager::LockIce && b.phase == 1);
-}
-
 template <typename Test>
 int CountTouched(const PlayManager& play, float x, float y, Test test) {
     int n = 0;
     for (engine::GameObject* touched : play.touchedBubbles(x, y))
-        if (const bubbleComponent* b = BubbleOf(touched); b != nullptr && test(*b)) n += 1;
+        if (const bubbleComponent* b = BubbleLayers::BubbleOf(touched); b != nullptr && test(*b)) n += 1;
     return n;
 }
 
@@ -64,10 +54,10 @@ std::vector<engine::GameObject*> PlayManager::touchedBubbles(float x, float y) c
 }
 
 bool PlayManager::blowHittingBlackHoles(float x, float y, engine::GameObject* bubble) {
-    bubbleComponent* shot = BubbleOf(bubble);
+    bubbleComponent* shot = BubbleLayers::BubbleOf(bubble);
     if (shot == nullptr) return false;
     for (engine::GameObject* touched : touchedBubbles(x, y)) {
-        bubbleComponent* hole = BubbleOf(touched);
+        bubbleComponent* hole = BubbleLayers::BubbleOf(touched);
         if (hole == nullptr || hole->num != BlackHole || hole->willDie) continue;
         const int phase = hole->phase;
         const engine::Vec3 holeAt = touched->transform()->localPosition();
@@ -113,7 +103,7 @@ int PlayManager::hasSurpriseNeighbour(float x, float y) const {
 
 void PlayManager::blowHittingSurpriseBalls(float x, float y) {
     for (engine::GameObject* touched : touchedBubbles(x, y)) {
-        bubbleComponent* b = BubbleOf(touched);
+        bubbleComponent* b = BubbleLayers::BubbleOf(touched);
         if (b == nullptr || b->num != ExclamationBubble) continue;
         delayedEffectClass record;
         record.i = b->i;
@@ -138,7 +128,7 @@ bool PlayManager::hasHoneyNeighbour(float x, float y) const {
 
 bool PlayManager::checkSkullLoss(float x, float y) {
     for (engine::GameObject* touched : touchedBubbles(x, y)) {
-        const bubbleComponent* b = BubbleOf(touched);
+        const bubbleComponent* b = BubbleLayers::BubbleOf(touched);
         if (b == nullptr || b->num != Skull) continue;
         const engine::Vec3 p = touched->transform()->position();
         throwSkull(p.x, p.y, GroupAngle(*GS) + touched->transform()->localEulerZ());
@@ -172,9 +162,10 @@ void PlayManager::throwSkull(float x, float y, float angle) {
 
 void PlayManager::popHittingIce(float x, float y) {
     for (engine::GameObject* touched : touchedBubbles(x, y)) {
-        bubbleComponent* b = BubbleOf(touched);
-        if (b == nullptr) continue;
-        if (Melts(*b)) {
+        bubbleComponent* b = BubbleLayers::BubbleOf(touched);
+        // A bubble filed to pop or be replaced is past melting or peeling.
+        if (b == nullptr || b->willDie) continue;
+        if (melts(*b)) {
             meltShell(touched, 0, 0);
             continue;
         }
@@ -188,11 +179,11 @@ void PlayManager::popHittingIce(float x, float y) {
             case EyeBall:
             case BirdHouse:
             case TNT:
-                if (!b->willDie) hitLayer(touched, 0, 0);
+                hitLayer(touched, 0, 0);
                 break;
             case HoneyComb:
             case BubbleWrap:
-                if (!b->willDie && b->lastHitShot != GS->shots) hitLayer(touched, 0, 0);
+                if (b->lastHitShot != GS->shots) hitLayer(touched, 0, 0);
                 break;
             default: break;
         }
@@ -201,7 +192,7 @@ void PlayManager::popHittingIce(float x, float y) {
 
 void PlayManager::popHittingRainbow(float x, float y, int num) {
     for (engine::GameObject* touched : touchedBubbles(x, y)) {
-        const bubbleComponent* b = BubbleOf(touched);
+        const bubbleComponent* b = BubbleLayers::BubbleOf(touched);
         if (b != nullptr && b->num == RainbowIce && !b->willDie) takeRainbowColour(touched, num, 0, 0);
     }
 }

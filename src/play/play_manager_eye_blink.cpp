@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "board/bubble_component.h"
+#include "board/bubble_layers.h"
 #include "board/game_state.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
@@ -10,14 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kLidSlot = 2;
 constexpr float kBlinkSeconds = 0.15f;
-
-engine::SpriteRenderer* LidOf(const bubbleComponent& eye) {
-    if (eye.icegraphics.size() <= kLidSlot) return nullptr;
-    engine::GameObject* lid = eye.icegraphics[kLidSlot].Get();
-    return lid != nullptr ? lid->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
 
 }  // namespace
 
@@ -27,7 +21,7 @@ void PlayManager::blinkRandomEye() {
     std::vector<engine::SpriteRenderer*> lids;
     for (const bubbleComponent* eye : boardBubbles()) {
         if (eye->num != EyeBall || eye->willDie || eye->phase != 1) continue;
-        engine::SpriteRenderer* lid = LidOf(*eye);
+        engine::SpriteRenderer* lid = BubbleLayers::SlotSprite(*eye, BubbleLayers::kLidSlot);
         if (lid != nullptr && lid->color().a < 0.5f) lids.push_back(lid);
     }
     if (lids.empty()) return;

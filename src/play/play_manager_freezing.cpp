@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/bubble_component.h"
+#include "board/bubble_layers.h"
 #include "board/game_state.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
@@ -16,46 +17,29 @@
 
 namespace {
 
-constexpr std::size_t kColourSlot = 0;
-constexpr std::size_t kOpenHouseSlot = 1;
-constexpr std::size_t kLockSlot = 2;
-constexpr std::size_t kLidSlot = 2;
 constexpr float kLockFadeSeconds = 0.2f;
 constexpr float kHouseCloseSeconds = 0.3f;
 constexpr float kOldColourFadeSeconds = 0.301f;
 constexpr int kOldColourOrderRaise = 3;
 
-bool IsColour(int kind) {
-    return kind >= PlayManager::Bubble1 && kind <= PlayManager::Bubble6;
-}
-
-engine::GameObject* Slot(const bubbleComponent& b, std::size_t slot) {
-    return slot < b.icegraphics.size() ? b.icegraphics[slot].Get() : nullptr;
-}
-
-engine::SpriteRenderer* SlotSprite(const bubbleComponent& b, std::size_t slot) {
-    engine::GameObject* layer = Slot(b, slot);
-    return layer != nullptr ? layer->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-
 void ToggleLock(bubbleComponent& lock) {
     const bool opening = lock.phase != 1;
     lock.phase = opening ? 1 : 2;
-    if (engine::SpriteRenderer* sprite = SlotSprite(lock, kLockSlot))
+    if (engine::SpriteRenderer* sprite = BubbleLayers::SlotSprite(lock, BubbleLayers::kLockSlot))
         engine::TweenFade(sprite, opening ? 0.0f : 1.0f, kLockFadeSeconds)
             .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
 }
 
 void CloseHouse(bubbleComponent& house) {
     house.phase = 2;
-    if (engine::GameObject* open = Slot(house, kOpenHouseSlot))
+    if (engine::GameObject* open = BubbleLayers::Slot(house, BubbleLayers::kOpenHouseSlot))
         house.tween = engine::TweenScale(open->transform(), 0, kHouseCloseSeconds)
                           .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
 }
 
 void CloseEye(bubbleComponent& eye) {
     eye.phase = 2;
-    if (engine::SpriteRenderer* lid = SlotSprite(eye, kLidSlot)) lid->SetColor(lid->color().WithAlpha(1));
+    BubbleLayers::SetSlotAlpha(eye, BubbleLayers::kLidSlot, 1);
 }
 
 }  // namespace
@@ -98,7 +82,7 @@ namespace {
 void Encase(PlayManager& play, int i, int j, int shell) {
     engine::GameObject* object = play.GS->grid[static_cast<std::size_t>(PlayManager::gridName(i, j))].Get();
     const auto* b = object != nullptr ? object->GetComponent<bubbleComponent>() : nullptr;
-    if (b == nullptr || !IsColour(b->num)) return;
+    if (b == nullptr || !PlayManager::IsColour(b->num)) return;
     play.setGrid(i, j, shell, nullptr, b->num, std::nullopt, b->hasSeasonalStamp, nullptr, b->hasButterfly, object);
 }
 
@@ -140,7 +124,7 @@ void PlayManager::freezeRandomBubble() {
     }
     // Regrown after the pass: a new chain takes a new object in its cell.
     for (bubbleComponent* chain : regrowing) {
-        engine::GameObject* colour = Slot(*chain, kColourSlot);
+        engine::GameObject* colour = BubbleLayers::Slot(*chain, BubbleLayers::kColourSlot);
         engine::GameObject* group = GS->gridGroup.Get();
         if (colour != nullptr && group != nullptr) {
             const engine::Vec3 cell = chain->transform()->localPosition();
@@ -157,7 +141,7 @@ void PlayManager::freezeRandomBubble() {
                         if (engine::GameObject* gone = handle.Get()) engine::Object::Destroy(gone);
                     });
             }
-            chain->icegraphics[kColourSlot].Reset();
+            chain->icegraphics[BubbleLayers::kColourSlot].Reset();
         }
         setGrid(chain->i, chain->j, MagicChain, nullptr, std::nullopt, 1, chain->hasSeasonalStamp, nullptr,
                 chain->hasButterfly, chain->gameObject());

@@ -7,12 +7,14 @@
 #include "board/board_feedback.h"
 #include "board/board_records.h"
 #include "board/bubble_component.h"
+#include "board/bubble_layers.h"
 #include "board/game_state.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/transform_tweens.h"
+#include "frame/scene_transition_manager.h"
 #include "frame/special_fx_manager.h"
 #include "frame/tile_particle_script.h"
 
@@ -26,9 +28,6 @@ constexpr float kParticleMinSize = 0.25f;
 constexpr float kParticleMaxSize = 0.75f;
 constexpr float kParticleScale = 1.25f;
 constexpr float kHouseOpenSeconds = 0.5f;
-constexpr std::size_t kOpenHouseSlot = 1;
-constexpr std::size_t kClosedHouseSlot = 2;
-constexpr std::size_t kLidSlot = 2;
 
 float Kick() {
     return (10 * engine::Random::Value() - 5) * 0.02f;
@@ -38,23 +37,14 @@ void Sound(std::string_view clip, float volume = 1) {
     BoardFeedback::PlayThrottled(clip, volume, kThrottleSeconds);
 }
 
-bubbleComponent& BubbleOf(engine::GameObject* object) {
-    return *object->GetComponent<bubbleComponent>();
-}
-
-engine::GameObject* Slot(const bubbleComponent& b, std::size_t slot) {
-    return slot < b.icegraphics.size() ? b.icegraphics[slot].Get() : nullptr;
-}
-
-void SetSlotAlpha(const bubbleComponent& b, std::size_t slot, float alpha) {
-    engine::GameObject* layer = Slot(b, slot);
-    auto* sprite = layer != nullptr ? layer->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (sprite != nullptr) sprite->SetColor(sprite->color().WithAlpha(alpha));
+// The record of an object the caller knows to be a bubble.
+bubbleComponent& RecordOf(engine::GameObject* bubble) {
+    return *bubble->GetComponent<bubbleComponent>();
 }
 
 // Filed to go on the next frame, scoring nothing.
 void PopNextFrame(PlayManager& play, engine::GameObject* bubble) {
-    bubbleComponent& b = BubbleOf(bubble);
+    bubbleComponent& b = RecordOf(bubble);
     PlayManager::delayedEffectClass record;
     record.i = b.i;
     record.j = b.j;
@@ -67,7 +57,7 @@ void PopNextFrame(PlayManager& play, engine::GameObject* bubble) {
 // (no kind), keeping the seasonal stamp and the butterfly.
 void Replace(PlayManager& play, engine::GameObject* bubble, int effectKind, float xv, float yv,
              std::optional<int> kind) {
-    const bubbleComponent& b = BubbleOf(bubble);
+    const bubbleComponent& b = RecordOf(bubble);
     const int i = b.i;
     const int j = b.j;
     const bool stamp = b.hasSeasonalStamp;
@@ -80,17 +70,17 @@ void Replace(PlayManager& play, engine::GameObject* bubble, int effectKind, floa
 
 // The bubble flies off and its inner colour takes the cell.
 void TurnIntoItsColour(PlayManager& play, engine::GameObject* bubble, float xv, float yv) {
-    const bubbleComponent& b = BubbleOf(bubble);
+    const bubbleComponent& b = RecordOf(bubble);
     Replace(play, bubble, PlayManager::Ice, xv + Kick(), yv + Kick(), b.innernum.value_or(play.randomOccurringColour()));
 }
 
 // One layer less: the layer that came off flies away as debris.
 void Peel(PlayManager& play, engine::GameObject* bubble, float xv, float yv) {
-    bubbleComponent& b = BubbleOf(bubble);
+    bubbleComponent& b = RecordOf(bubble);
     b.phase -= 1;
     const auto lost = static_cast<std::size_t>(b.phase + 1);
     const engine::Vec3 at = play.grid2global(b.i, b.j);
-    if (engine::GameObject* layer = Slot(b, lost)) {
+    if (engine::GameObject* layer = BubbleLayers::Slot(b, lost)) {
         b.icegraphics[lost].Reset();
         play.throwEffect(at.x, at.y, PlayManager::Ice, xv + Kick(), yv + Kick(), layer);
     }
@@ -98,7 +88,7 @@ void Peel(PlayManager& play, engine::GameObject* bubble, float xv, float yv) {
 }
 
 void ShowSlot(const bubbleComponent& b, std::size_t slot) {
-    engine::GameObject* layer = Slot(b, slot);
+    engine::GameObject* layer = BubbleLayers::Slot(b, slot);
     if (layer == nullptr) return;
     layer->SetActive(true);
     if (auto* sprite = layer->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(true);
@@ -111,7 +101,7 @@ template <typename GroupGoes>
 void HitGroup(PlayManager& play, engine::GameObject* bubble, float xv, float yv, bool showNewLayer,
               std::string_view peelClip, float peelVolume, std::string_view destroyClip, GroupGoes goes) {
     PlayManager::gameState& gs = *play.GS;
-    bubbleComponent& hit = BubbleOf(bubble);
+    bubbleComponent& hit = RecordOf(bubble);
     hit.lastHitShot = gs.shots;
     std::vector<engine::GameObject*> members;
     for (const engine::Vec2 cell : play.sameColourBFS(hit.i, hit.j, false).queue) {
@@ -121,22 +111,22 @@ void HitGroup(PlayManager& play, engine::GameObject* bubble, float xv, float yv,
         if (member != nullptr) members.push_back(member);
     }
     const auto layered = std::find_if(members.begin(), members.end(),
-                                      [](engine::GameObject* m) { return BubbleOf(m).phase > 1; });
+                                      [](engine::GameObject* m) { return RecordOf(m).phase > 1; });
     if (layered != members.end()) {
         Peel(play, *layered, xv, yv);
-        if (showNewLayer) ShowSlot(BubbleOf(*layered), static_cast<std::size_t>(BubbleOf(*layered).phase));
+        if (showNewLayer) ShowSlot(RecordOf(*layered), static_cast<std::size_t>(RecordOf(*layered).phase));
         Sound(peelClip, peelVolume);
         return;
     }
     for (engine::GameObject* member : members)
-        if (!BubbleOf(member).willDie) goes(member);
+        if (!RecordOf(member).willDie) goes(member);
     Sound(destroyClip);
 }
 
 }  // namespace
 
 void PlayManager::meltShell(engine::GameObject* bubble, float xv, float yv) {
-    const bubbleComponent& b = BubbleOf(bubble);
+    const bubbleComponent& b = RecordOf(bubble);
     Sound(b.num == Cloud ? "snowMeltClip" : b.num == Gold ? "goldClip" : "iceClip");
     GS->previousBreakI = b.i;
     GS->previousBreakJ = b.j;
@@ -145,15 +135,19 @@ void PlayManager::meltShell(engine::GameObject* bubble, float xv, float yv) {
     TurnIntoItsColour(*this, bubble, xv, yv);
 }
 
+bool PlayManager::melts(const bubbleComponent& b) {
+    return b.num == Ice || b.num == GreenIce || b.num == Cloud || b.num == Gold || (b.num == LockIce && b.phase == 1);
+}
+
 void PlayManager::takeRainbowColour(engine::GameObject* bubble, int num, float xv, float yv) {
-    const engine::Vec3 at = grid2global(BubbleOf(bubble).i, BubbleOf(bubble).j);
+    const engine::Vec3 at = grid2global(RecordOf(bubble).i, RecordOf(bubble).j);
     throwParticles(bubble, at.x, at.y);
     Replace(*this, bubble, RainbowIce, xv + Kick(), yv + Kick(), num);
     Sound("rainbowClip");
 }
 
 void PlayManager::hitLayer(engine::GameObject* bubble, float xv, float yv) {
-    switch (BubbleOf(bubble).num) {
+    switch (RecordOf(bubble).num) {
         case DoubleIce: popDoubleIce(bubble, xv, yv); break;
         case WoodStrength1: popWood(bubble, xv, yv); break;
         case TNT: popTNT(bubble, xv, yv); break;
@@ -168,7 +162,7 @@ void PlayManager::hitLayer(engine::GameObject* bubble, float xv, float yv) {
 
 void PlayManager::popDoubleIce(engine::GameObject* bubble, float xv, float yv) {
     Sound("iceClip");
-    if (BubbleOf(bubble).phase > 1) {
+    if (RecordOf(bubble).phase > 1) {
         Peel(*this, bubble, xv, yv);
     } else {
         TurnIntoItsColour(*this, bubble, xv, yv);
@@ -177,7 +171,7 @@ void PlayManager::popDoubleIce(engine::GameObject* bubble, float xv, float yv) {
 
 void PlayManager::popWood(engine::GameObject* bubble, float xv, float yv) {
     Sound("woodClip");
-    if (BubbleOf(bubble).phase > 1) {
+    if (RecordOf(bubble).phase > 1) {
         Peel(*this, bubble, xv, yv);
     } else {
         PopNextFrame(*this, bubble);
@@ -186,7 +180,7 @@ void PlayManager::popWood(engine::GameObject* bubble, float xv, float yv) {
 
 void PlayManager::popTNT(engine::GameObject* bubble, float xv, float yv) {
     Sound("woodClip");
-    if (BubbleOf(bubble).phase > 1) {
+    if (RecordOf(bubble).phase > 1) {
         Peel(*this, bubble, xv, yv);
     } else {
         Replace(*this, bubble, Ice, xv + Kick(), yv + Kick(), Bomb);
@@ -195,7 +189,7 @@ void PlayManager::popTNT(engine::GameObject* bubble, float xv, float yv) {
 
 void PlayManager::popChain(engine::GameObject* bubble, float xv, float yv) {
     Sound("chainClip");
-    bubbleComponent& b = BubbleOf(bubble);
+    bubbleComponent& b = RecordOf(bubble);
     if (b.phase > 1) {
         Peel(*this, bubble, xv, yv);
         ShowSlot(b, static_cast<std::size_t>(b.phase));
@@ -209,16 +203,17 @@ void PlayManager::popMagicChain(engine::GameObject* bubble, float xv, float yv) 
 }
 
 void PlayManager::popBirdHouse(engine::GameObject* bubble, float xv, float yv) {
-    bubbleComponent& b = BubbleOf(bubble);
+    bubbleComponent& b = RecordOf(bubble);
     if (b.phase > 1) {
         b.phase -= 1;
         b.lastHitFrame = GS->frameCounter;
-        engine::GameObject* open = Slot(b, kOpenHouseSlot);
-        engine::GameObject* closed = Slot(b, kClosedHouseSlot);
+        engine::GameObject* open = BubbleLayers::Slot(b, BubbleLayers::kOpenHouseSlot);
+        engine::GameObject* closed = BubbleLayers::Slot(b, BubbleLayers::kClosedHouseSlot);
         if (open != nullptr && closed != nullptr) {
             open->transform()->SetLocalScale({0, 0, 0});
             b.tween = engine::TweenScale(open->transform(), closed->transform()->localScale().x, kHouseOpenSeconds)
-                          .SetEase(engine::Ease::OutElastic);
+                          .SetEase(engine::Ease::OutElastic)
+                          .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
         }
         Sound("birdHousePopClip", 0.5f);
         Sound("birdHouseBirdClip", 0.5f);
@@ -229,11 +224,11 @@ void PlayManager::popBirdHouse(engine::GameObject* bubble, float xv, float yv) {
 }
 
 void PlayManager::popEyeBall(engine::GameObject* bubble, float /*xv*/, float /*yv*/) {
-    bubbleComponent& b = BubbleOf(bubble);
+    bubbleComponent& b = RecordOf(bubble);
     if (b.phase > 1) {
         b.phase -= 1;
         b.lastHitFrame = GS->frameCounter;
-        SetSlotAlpha(b, kLidSlot, 0);
+        BubbleLayers::SetSlotAlpha(b, BubbleLayers::kLidSlot, 0);
         Sound("eyeOpenClip");
     } else {
         Sound("eyeDestroyClip");
@@ -242,7 +237,7 @@ void PlayManager::popEyeBall(engine::GameObject* bubble, float /*xv*/, float /*y
 }
 
 void PlayManager::popBlackHole(engine::GameObject* bubble, float xv, float yv) {
-    if (BubbleOf(bubble).phase > 1) {
+    if (RecordOf(bubble).phase > 1) {
         Sound("blackHoleEatClip", 0.6f);
         Peel(*this, bubble, xv, yv);
     } else {

@@ -1,6 +1,7 @@
 #include "screens/ui_gift_box_script.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/app/input.h"
 #include "engine/audio/audio_clips.h"
@@ -139,6 +140,9 @@ void UIGiftBoxScript::Setup(const RewardItemGroup& reward, std::function<void()>
         // One claim per screen, however the claim comes.
         if (object == nullptr || !object->activeSelf()) return;
         if (OnClaim) OnClaim();
+        // The screen stays, inactive, until the next one replaces it: its
+        // endless sways and letter punches stop now.
+        engine::TweenManager::Instance().Kill(engine::TweenId(static_cast<const void*>(object)));
         object->SetActive(false);
     });
     claimButton->GetComponent<engine::Button>()->onClick().AddListener([claim] { (*claim)(); });
@@ -212,6 +216,8 @@ void UIGiftBoxScript::ThrowGifts() {
     engine::TweenManager& tweens = engine::TweenManager::Instance();
     const float endScale = rewardItems.size() == 1 ? 1.5f : 1.0f;
     const engine::Handle<UIGiftBoxScript> self = engine::HandleOf(this);
+    // The claim comes once the last toss made lands; skipped items throw nothing.
+    std::optional<engine::Sequence> lastToss;
     for (std::size_t i = 0; i < rewardItems.size(); ++i) {
         engine::GameObject* icon = rewardItems[i];
         engine::GameObject* cell = gridTargets[i];
@@ -236,13 +242,15 @@ void UIGiftBoxScript::ThrowGifts() {
                                .SetEase(engine::Ease::Linear))
             .Insert(start + 0.25f,
                     engine::TweenScaleY(moved, endScale, kThrowSeconds * 0.5f).SetEase(engine::Ease::Linear));
-        if (i + 1 == rewardItems.size()) {
-            toss.OnComplete([self] {
-                if (UIGiftBoxScript* screen = self.Get()) screen->ShowClaim();
-            });
-        }
-        Own(toss);
+        lastToss = Own(toss);
     }
+    if (!lastToss) {
+        ShowClaim();
+        return;
+    }
+    lastToss->OnComplete([self] {
+        if (UIGiftBoxScript* screen = self.Get()) screen->ShowClaim();
+    });
 }
 
 void UIGiftBoxScript::ShowClaim() {

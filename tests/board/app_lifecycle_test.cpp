@@ -32,7 +32,7 @@ class AppLifecycleTest : public LevelSetupTest {
 TEST_F(AppLifecycleTest, PauseSendsTheSessionLengthAndResumeStartsTheNextSession) {
     analytics.events.clear();
     game.StepSeconds(2);
-    const float firstPause = engine::Time::realtimeSinceStartup();
+    const double firstPause = engine::Time::realtimeSinceStartupAsDouble();
     engine::FrameRunner::SetApplicationPaused(true);
     ASSERT_EQ(eventNames(), std::vector<std::string>{"AppClose"});
     // The first session is counted from launch.
@@ -44,7 +44,7 @@ TEST_F(AppLifecycleTest, PauseSendsTheSessionLengthAndResumeStartsTheNextSession
     engine::FrameRunner::AdvanceRealtime(600);
     engine::FrameRunner::SetApplicationPaused(false);
     ASSERT_EQ(eventNames(), (std::vector<std::string>{"AppClose", "AppOpen"}));
-    EXPECT_EQ(root.timeAtOpen, engine::Time::realtimeSinceStartup());
+    EXPECT_EQ(root.timeAtOpen, engine::Time::realtimeSinceStartupAsDouble());
 
     game.StepSeconds(3);
     engine::FrameRunner::SetApplicationPaused(true);

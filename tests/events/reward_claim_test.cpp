@@ -295,6 +295,41 @@ TEST_F(RewardClaimTest, NothingToShowCompletesAtOnce) {
     EXPECT_EQ(ProgressManager::Instance()->GetPregameBoosterCount(PregameBoosterStringEnum::Bomb), before);
 }
 
+// A box inside a box opens with the inner box's own seed, the seed it was
+// granted with, never the outer one's.
+TEST_F(RewardClaimTest, ABoxInsideABoxOpensWithItsOwnSeed) {
+    const std::string outer = "outer";
+    const auto draw = [this](const std::string& seed) {
+        const auto pick = rewards->PickRandomRewardItem(seed + "0", 100, false, -1, false);
+        return pick->itemTypeString + "x" + std::to_string(pick->quantity);
+    };
+    std::string inner;
+    for (int k = 0; k < 200 && inner.empty(); ++k) {
+        if (draw("inner-" + std::to_string(k)) != draw(outer)) inner = "inner-" + std::to_string(k);
+    }
+    ASSERT_FALSE(inner.empty());
+    for (RewardManager::RewardDefinition& definition : rewards->rewardDefinitions) {
+        if (definition.itemType != &RewardStringEnum::Gift) continue;
+        definition.GetContentsGroup = [inner](int, const std::string&) {
+            RewardItemGroup group;
+            group.rewardItems.emplace();
+            group.rewardItems->push_back(std::make_shared<RewardItem>(RewardStringEnum::Chest.StringValue, 1, inner));
+            return group;
+        };
+    }
+    const Balances expected = Expected(Read(*ProgressManager::Instance()),
+                                       rewards->GetRewardContents(RewardItem(RewardStringEnum::Chest.StringValue, 1, inner)));
+    int completed = 0;
+    rewards->ClaimReward(
+        RewardItem(RewardStringEnum::Gift.StringValue, 1, outer), [&] { ++completed; }, "GiftWheel", false, false);
+    OpenAndClaimBox();
+    game.Step();
+    OpenAndClaimBox();
+    game.StepSeconds(3);
+    EXPECT_EQ(completed, 1);
+    ExpectBalances(Read(*ProgressManager::Instance()), expected);
+}
+
 // Every kind is in the store before anything is shown: the scene ends half
 // way through the claim, the store is read back from "data.json", and the
 // grant is there once; a claim after the restart adds nothing.

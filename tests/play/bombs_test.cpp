@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <vector>
 
 #include "contact_fixture.h"
@@ -235,12 +236,24 @@ TEST_F(ContactTest, RandomTargetsOnOneLineFallBackToPlainPicksAfterAHundredRetri
     play->emptyGridLocation(0, -2, false);
     // Four bubbles straight out from the centre: every pair is 0 degrees apart.
     for (int i = 2; i <= 5; ++i) play->setGrid(i, 0, 4);
+    // The candidates in the order the draws index them.
+    std::vector<engine::GameObject*> line;
+    for (const bubbleComponent* b : play->boardBubbles())
+        if (b->num == 4) line.push_back(b->gameObject());
+    ASSERT_EQ(line.size(), 4u);
     engine::testing::ScriptedRandom random;
+    // The first pick takes line[0], whose place the last candidate fills:
+    // {line[3], line[1], line[2]} remain.
     random.QueueInts({0});
-    for (int retry = 0; retry < 100; ++retry) random.QueueInts({0});
-    random.QueueInts({0, 0});
+    // Each retry draws line[2], too close to the first pick.
+    for (int retry = 0; retry < 100; ++retry) random.QueueInts({2});
+    // Plain picks: line[1], then of {line[3], line[2]} line[2]. A retry more
+    // or less takes another draw as a pick and picks otherwise.
+    random.QueueInts({1, 1});
     const auto picks = play->GetNRandomBubbles(3, std::nullopt, false, 15);
     EXPECT_EQ(picks.size(), 3u) << "one pick, 100 rejected, then two plain picks";
+    EXPECT_EQ(picks, (std::vector<engine::GameObject*>{line[0], line[1], line[2]}));
+    EXPECT_EQ(std::set<engine::GameObject*>(picks.begin(), picks.end()).size(), picks.size()) << "distinct";
 }
 
 TEST_F(ContactTest, RandomTargetsKeepTheirDistanceAboutTheCentre) {

@@ -89,6 +89,20 @@ TEST_F(ContactTest, AShotTouchingTwoIceBubblesMeltsBothThenIsPunished) {
     EXPECT_EQ(gs().punishmentcounter, 2);
 }
 
+// A bubble already filed to pop or be replaced keeps its shell: melting it
+// would bring a blasted bubble back as a plain colour.
+TEST_F(ContactTest, ATouchLeavesTheShellOfABubbleFiledToGo) {
+    for (const int kind : {int(BN::Ice), int(BN::Gold), int(BN::DoubleIce)}) {
+        SCOPED_TRACE(kind);
+        play->setGrid(-1, 2, kind, nullptr, kInner);
+        record(cell(-1, 2))->willDie = true;
+        const int phase = phaseAt(-1, 2);
+        play->popHittingIce(below(-1, 2).x, below(-1, 2).y);
+        EXPECT_EQ(kindAt(-1, 2), kind);
+        EXPECT_EQ(phaseAt(-1, 2), phase);
+    }
+}
+
 TEST_F(ContactTest, APopBesideAFrozenBubbleMeltsItThroughTheSplashNotTheLanding) {
     Column(-1, 2, kShot, 2);
     play->setGrid(0, 2, BN::Ice, nullptr, 4);

@@ -174,6 +174,41 @@ TEST_F(GiftBoxScreenTest, TheMapStaysStillFromOpeningToTheOneClaim) {
     EXPECT_FALSE(box->gameObject()->activeSelf());
 }
 
+// An item with nothing to throw (no icon, or a cell without its anchor) is
+// skipped; the claim still comes after the tosses that were made, or at once.
+TEST_F(GiftBoxScreenTest, SkippedContentsNeverHoldBackTheClaimButton) {
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> skipped;
+    };
+    const std::vector<Case> cases = {{"the last", {1}}, {"all", {0, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIGiftBoxScript* box = Open({&RewardStringEnum::Spin, &RewardStringEnum::Laser});
+        for (const std::size_t i : c.skipped) {
+            engine::Object::Destroy(box->rewardItems[i]);
+            box->rewardItems[i] = nullptr;
+        }
+        game.StepSeconds(0.8);
+        TapScreen();
+        EXPECT_GE(SecondsUntil([box] { return box->claimButton->activeSelf(); }, 3), 0);
+    }
+}
+
+TEST_F(GiftBoxScreenTest, TheClaimStopsTheScreensEndlessTweens) {
+    UIGiftBoxScript* box = Open({&RewardStringEnum::Spin, &RewardStringEnum::Laser});
+    game.StepSeconds(0.8);
+    TapScreen();
+    game.StepSeconds(2.5);
+    ASSERT_TRUE(box->claimButton->activeInHierarchy());
+    const engine::TweenId id(static_cast<const void*>(box->gameObject()));
+    ASSERT_TRUE(engine::TweenManager::Instance().IsTweening(id));
+    Tap(box->claimButton);
+    game.Step();
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(engine::TweenManager::Instance().IsTweening(id));
+}
+
 TEST_F(GiftBoxScreenTest, ALongRowOfContentsLandsOnScreen) {
     const std::vector<const RewardStringEnum*> all = {&RewardStringEnum::Spin,
                                                       &RewardStringEnum::Laser,
