@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,12 +93,14 @@ std::string Damaged(std::string text, std::mt19937& random) {
     }
 }
 
-// The files a damage may hit: the game's own, not the copies it kept.
+// The files a damage may hit: the game's own that it reads back, not the
+// copies it kept nor the event logs it only appends to (the test reads those).
 std::vector<std::filesystem::path> DamageableFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || name.starts_with('.') || name.find(".corrupt") != std::string::npos)
+        if (!entry.is_regular_file() || name.starts_with('.') || name.find(".corrupt") != std::string::npos ||
+            name.ends_with(".jsonl"))
             continue;
         files.push_back(entry.path());
     }
@@ -260,10 +264,16 @@ TEST_P(KillAndCorruptSoak, EveryStartComesUpKeepsWhatWasDamagedAndNeverCollects)
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         std::cout << " " << entry.path().filename().string();
     std::cout << "\n";
-    // Nothing was ever collected for the player who declined.
-    for (const char* log : {"analytics.jsonl", "attribution.jsonl"}) {
-        const auto path = folder / log;
-        EXPECT_TRUE(!std::filesystem::exists(path) || ReadAll(path).empty()) << log << ": " << ReadAll(path);
+    // Nothing was ever collected for the player who declined; attribution
+    // may only have counted an anonymised user.
+    const auto analytics = folder / "analytics.jsonl";
+    EXPECT_TRUE(!std::filesystem::exists(analytics) || ReadAll(analytics).empty()) << ReadAll(analytics);
+    std::istringstream attribution(std::filesystem::exists(folder / "attribution.jsonl")
+                                       ? ReadAll(folder / "attribution.jsonl")
+                                       : std::string());
+    for (std::string line; std::getline(attribution, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        EXPECT_TRUE(event.is_object() && event.value("anonymized", false)) << "attribution.jsonl: " << line;
     }
 }
 
