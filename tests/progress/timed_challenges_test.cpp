@@ -15,6 +15,9 @@ class TimedChallengesTest : public ProgressStoreTest {
     void SetUp() override {
         ProgressStoreTest::SetUp();
         manager = engine::GameObject::Create("TimedChallengeManager")->AddComponent<TimedChallengeManager>();
+        // The store is tried on a catalogue of its own: events with the
+        // windows and goals below.
+        manager->timedChallengeDefinitions.clear();
         AddEvent(kEvent, TimedChallengeCategory::SeasonalEvent);
         SetLocal(2026, 12, 18, 10);
     }
