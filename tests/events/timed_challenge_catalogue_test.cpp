@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite_library.h"
 #include "events/timed_challenge_sprites.h"
+#include "frame/sound_recipes.h"
 #include "frame/reward_string_enum.h"
 #include "timed_event_fixture.h"
 
@@ -285,6 +286,21 @@ TEST_F(TimedChallengeCatalogueTest, EverySpriteOfTheEventsShips) {
         EXPECT_TRUE(std::filesystem::exists(engine::SpriteLibrary::Folder() / (name + ".svg"))) << name;
         EXPECT_FALSE(engine::SpriteLibrary::Get(name).missing) << name;
     }
+}
+
+TEST_F(TimedChallengeCatalogueTest, EveryJingleAndThePeelSoundAreClipsOfTheGame) {
+    const auto isClip = [](const std::string& name) {
+        for (const SoundRecipe& recipe : GameSoundRecipes()) {
+            if (recipe.name == name) return true;
+        }
+        return false;
+    };
+    for (const TimedChallengeDefinition& definition : manager->timedChallengeDefinitions) {
+        if (definition.popupOpenSound) {
+            EXPECT_TRUE(isClip(*definition.popupOpenSound)) << *definition.popupOpenSound;
+        }
+    }
+    EXPECT_TRUE(isClip(manager->stickerPeelSound));
 }
 
 }  // namespace
