@@ -282,7 +282,14 @@ TEST_F(TimedChallengeCatalogueTest, WeekdayEventsNeedTheirSwitchLevelAndDays) {
 }
 
 TEST_F(TimedChallengeCatalogueTest, EverySpriteOfTheEventsShips) {
-    for (const std::string& name : TimedChallengeSprites::All()) {
+    std::vector<std::string> names = TimedChallengeSprites::All();
+    // The items' sprite tags, shown inside texts.
+    const std::string tag = "<sprite name=";
+    for (const TimedChallengeDefinition& definition : manager->timedChallengeDefinitions) {
+        ASSERT_TRUE(definition.symbolString.starts_with(tag)) << definition.symbolString;
+        names.push_back(definition.symbolString.substr(tag.size(), definition.symbolString.size() - tag.size() - 1));
+    }
+    for (const std::string& name : names) {
         EXPECT_TRUE(std::filesystem::exists(engine::SpriteLibrary::Folder() / (name + ".svg"))) << name;
         EXPECT_FALSE(engine::SpriteLibrary::Get(name).missing) << name;
     }
