@@ -41,7 +41,8 @@ void PlayManager::AddSeasonalStampGraphic(engine::GameObject* bubble) {
     // The running event's own sticker replaces the shell's picture.
     const TimedChallengeManager* events = TimedChallengeManager::instance;
     if (events == nullptr || !SeasonalStickersEnabled()) return;
-    if (const auto symbol = EventSymbol(events->GetCurrentSeasonalEventProgress())) sprite->SetSprite(*symbol);
+    if (const auto symbol = EventSymbol(events->GetCurrentSeasonalEventProgress()))
+        sprite->SetSprite(*symbol);
 }
 
 void PlayManager::AddButterflyGraphic(engine::GameObject* bubble) {
@@ -59,7 +60,8 @@ void PlayManager::AddButterflyGraphic(engine::GameObject* bubble) {
     // The running event's own butterfly replaces the template's picture.
     const TimedChallengeManager* events = TimedChallengeManager::instance;
     if (sprite == nullptr || events == nullptr || !ButterfliesEnabled()) return;
-    if (const auto symbol = EventSymbol(events->GetCurrentButterflyEventProgress())) sprite->SetSprite(*symbol);
+    if (const auto symbol = EventSymbol(events->GetCurrentButterflyEventProgress()))
+        sprite->SetSprite(*symbol);
 }
 
 std::string PlayManager::GetBubbleSprite(int num) const {

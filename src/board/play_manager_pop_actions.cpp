@@ -43,8 +43,8 @@ float Kick() {
 
 // A collected stamp or butterfly: its counter drops by one at once and rises
 // again when the item, flying from where the bubble was, reaches it.
-void FlyToCollectibleCounter(const std::optional<std::string>& itemType, const std::string& appearSound, engine::Vec3 from,
-                             bool flyingAnimation) {
+void FlyToCollectibleCounter(const std::optional<std::string>& itemType, const std::string& appearSound,
+                             engine::Vec3 from, bool flyingAnimation) {
     UIManager* ui = UIManager::instance;
     if (ui == nullptr || !itemType) return;
     engine::GameObject* counter = ui->GetCollectibleItemCounter(*itemType);
@@ -55,7 +55,8 @@ void FlyToCollectibleCounter(const std::optional<std::string>& itemType, const s
     display->IncreasePermanently(-1);
     const engine::Handle<UIDisplayCounterScript> shown = engine::HandleOf(display);
     ui->AnimateRewards(
-        1, display->symbol->sprite(), canvas->GetComponent<engine::RectTransform>(), display->symbol->rectTransform(),
+        1, display->symbol->sprite(), canvas->GetComponent<engine::RectTransform>(),
+        display->symbol->rectTransform(),
         [shown](int) {
             if (UIDisplayCounterScript* c = shown.Get()) c->IncreasePermanently(1);
         },
@@ -175,8 +176,8 @@ void PlayManager::runDelayedEffect(const delayedEffectClass& R, bool& offBoard) 
         if (stamp) {
             GS->seasonalStampsCollected += 1;
             const TimedChallengeManager* events = TimedChallengeManager::instance;
-            FlyToCollectibleCounter(GS->seasonalStickerTypeOnStartup, events != nullptr ? events->stickerPeelSound : "",
-                                    at, false);
+            FlyToCollectibleCounter(GS->seasonalStickerTypeOnStartup,
+                                    events != nullptr ? events->stickerPeelSound : "", at, false);
         }
         if (butterfly) {
             GS->butterfliesCollected += 1;

@@ -100,7 +100,8 @@ bool PlayManager::initializeGameElements() {
             GS->seasonalStickerTypeOnStartup = record->type;
     }
     if (GS->butterfliesEnabledOnStartup) {
-        if (const auto* record = events->GetCurrentButterflyEventProgress()) GS->butterflyTypeOnStartup = record->type;
+        if (const auto* record = events->GetCurrentButterflyEventProgress())
+            GS->butterflyTypeOnStartup = record->type;
     }
 
     if (!resuming && GS->treasureQuestEnabledOnStartup) {

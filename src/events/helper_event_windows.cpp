@@ -20,10 +20,10 @@ struct ButterflyWindow {
 };
 
 const ButterflyWindow kButterflyWindows[] = {
-    {Type::ButterflyEvent_Azure, 1, 12, 1, 24},      {Type::ButterflyEvent_Peacock, 2, 17, 3, 1},
-    {Type::ButterflyEvent_Monarch, 4, 20, 5, 4},     {Type::ButterflyEvent_Brimstone, 5, 23, 6, 6},
-    {Type::ButterflyEvent_Ulysses, 7, 3, 7, 16},     {Type::ButterflyEvent_Emerald, 8, 24, 9, 7},
-    {Type::ButterflyEvent_Emperor, 9, 29, 10, 12},   {Type::ButterflyEvent_EasternTiger, 11, 3, 11, 12},
+    {Type::ButterflyEvent_Azure, 1, 12, 1, 24},    {Type::ButterflyEvent_Peacock, 2, 17, 3, 1},
+    {Type::ButterflyEvent_Monarch, 4, 20, 5, 4},   {Type::ButterflyEvent_Brimstone, 5, 23, 6, 6},
+    {Type::ButterflyEvent_Ulysses, 7, 3, 7, 16},   {Type::ButterflyEvent_Emerald, 8, 24, 9, 7},
+    {Type::ButterflyEvent_Emperor, 9, 29, 10, 12}, {Type::ButterflyEvent_EasternTiger, 11, 3, 11, 12},
 };
 
 // The catalogue entry's occurrence around the moment, as dates.

@@ -28,8 +28,8 @@ float Fraction(Quillmoor::RNG& rng) {
 }
 
 int Saturated(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -38,8 +38,9 @@ int StarRaceHelper::GetNumOfBots(int raceIndexZeroIndexed) {
     return std::max(1, 4 - raceIndexZeroIndexed);
 }
 
-int StarRaceHelper::GetBotProgress(const std::string& seed, std::int32_t secondsElapsedSinceStart, int maxProgress,
-                                   int botIndex, int raceIndexZeroIndexed, int playerProgress) {
+int StarRaceHelper::GetBotProgress(const std::string& seed, std::int32_t secondsElapsedSinceStart,
+                                   int maxProgress, int botIndex, int raceIndexZeroIndexed,
+                                   int playerProgress) {
     const std::int32_t e = secondsElapsedSinceStart;
     const int M = maxProgress;
     auto G = Helper::GetRNG(seed + "_independent_contribution_" + std::to_string(botIndex));
@@ -70,7 +71,8 @@ int StarRaceHelper::GetBotProgress(const std::string& seed, std::int32_t seconds
     if (S < P - 1 && S < M) {
         auto H = Helper::GetRNG(seed + "_bot_progress_padding_" + std::to_string(botIndex));
         const std::int64_t steps = P - 1 - S;
-        for (std::int64_t step = 0; step < steps; ++step) S += Helper::NextRandomIntegerWithWeights(H, kPaddingWeights);
+        for (std::int64_t step = 0; step < steps; ++step)
+            S += Helper::NextRandomIntegerWithWeights(H, kPaddingWeights);
         return Saturated(S < M ? S : static_cast<std::int64_t>(M) - 1);
     }
     return Saturated(S);
@@ -98,7 +100,8 @@ std::vector<int> StarRaceHelper::GetRocketRanks(const std::vector<int>& rocketPr
     for (std::size_t i = 0; i < rocketProgresses.size(); ++i) {
         int rank = 1;
         for (std::size_t j = 0; j < rocketProgresses.size(); ++j) {
-            if (rocketProgresses[j] > rocketProgresses[i] || (j < i && rocketProgresses[j] == rocketProgresses[i]))
+            if (rocketProgresses[j] > rocketProgresses[i] ||
+                (j < i && rocketProgresses[j] == rocketProgresses[i]))
                 rank += 1;
         }
         ranks.push_back(rank);

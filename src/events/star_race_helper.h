@@ -25,7 +25,8 @@ class StarRaceHelper {
     static int GetBotProgress(const std::string& seed, std::int32_t secondsElapsedSinceStart, int maxProgress,
                               int botIndex, int raceIndexZeroIndexed, int playerProgress);
     // The player's value first, then each rival's.
-    static std::vector<int> GetRocketProgresses(int playerProgress, const UIRewardsSequencePanel& rewardsSequence);
+    static std::vector<int> GetRocketProgresses(int playerProgress,
+                                                const UIRewardsSequencePanel& rewardsSequence);
     // 1 is the leader; an equal value ranks the earlier racer first.
     static std::vector<int> GetRocketRanks(const std::vector<int>& rocketProgresses);
     static int GetPlayerRank(int playerProgress, const UIRewardsSequencePanel& rewardsSequence);

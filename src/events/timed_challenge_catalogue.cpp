@@ -39,58 +39,62 @@ constexpr const char* kWeekly = "Weekly Challenge";
 constexpr const char* kSeasonal = "Seasonal Event";
 constexpr const char* kButterfly = "Butterfly Event";
 
-#define STICKERS(what, sprite) \
-    "Collect <color=#FFC000>" what " stickers</color> <sprite name=" sprite "> from levels and daily puzzles to win rewards!"
-#define BUTTERFLIES(what, sprite, latin)                                                             \
+#define STICKERS(what, sprite)                                              \
+    "Collect <color=#FFC000>" what " stickers</color> <sprite name=" sprite \
+    "> from levels and daily puzzles to win rewards!"
+#define BUTTERFLIES(what, sprite, latin)                                                    \
     "Catch <color=#03E9FF>" what " butterflies</color> <sprite name=" sprite "> (<i>" latin \
     "</i>) from levels and daily puzzles to win rewards!"
 
 const std::array<Row, 26> kRows = {{
     {Type::WeeklyChallenge_ThreeStarChallenge, Category::WeeklyChallenge, 0, "3-Star Hunt", kWeekly,
      Sprites::buttonBgPurple, "threeStarChallenge", nullptr, "<sprite name=threeStarChallenge>",
-     "\U0001F31F\U0001F31F\U0001F31F", 0, "Win ", " levels with three stars for the first time to get your reward!"},
+     "\U0001F31F\U0001F31F\U0001F31F", 0, "Win ",
+     " levels with three stars for the first time to get your reward!"},
     {Type::WeeklyChallenge_LevelChallenge, Category::WeeklyChallenge, 0, "Level Climb", kWeekly,
-     Sprites::buttonBgOrange, "levelChallenge", nullptr, "<sprite name=levelChallenge>", "\U0001F3C6", 0, "Pass ",
-     " new levels to get your reward!"},
-    {Type::WeeklyChallenge_StarChallenge, Category::WeeklyChallenge, 0, "Star Rush", kWeekly, Sprites::buttonBgCyan,
-     "starChallenge", nullptr, "<sprite name=star>", "\U0001F31F", 0, "Collect ", " new stars to get your reward!"},
+     Sprites::buttonBgOrange, "levelChallenge", nullptr, "<sprite name=levelChallenge>", "\U0001F3C6", 0,
+     "Pass ", " new levels to get your reward!"},
+    {Type::WeeklyChallenge_StarChallenge, Category::WeeklyChallenge, 0, "Star Rush", kWeekly,
+     Sprites::buttonBgCyan, "starChallenge", nullptr, "<sprite name=star>", "\U0001F31F", 0, "Collect ",
+     " new stars to get your reward!"},
     {Type::SeasonalEvent_NewYear, Category::SeasonalEvent, 5, nullptr, kSeasonal, Sprites::buttonBgPurple,
      "newYearSeasonalEvent", "newYearJingle", "<sprite name=se-newYear>", "\U0001F389", 1,
      STICKERS("balloon", "se-newYear"), nullptr},
     {Type::SeasonalEvent_ValentinesDay, Category::SeasonalEvent, 6, "Valentine's Day", kSeasonal,
-     Sprites::buttonBgPink, "valentinesDaySeasonalEvent", "valentinesDayJingle", "<sprite name=se-valentinesDay>",
-     "\u2764\uFE0F", 1, STICKERS("heart", "se-valentinesDay"), nullptr},
+     Sprites::buttonBgPink, "valentinesDaySeasonalEvent", "valentinesDayJingle",
+     "<sprite name=se-valentinesDay>", "\u2764\uFE0F", 1, STICKERS("heart", "se-valentinesDay"), nullptr},
     {Type::SeasonalEvent_StPatricksDay, Category::SeasonalEvent, 5, "St Patrick's Day", kSeasonal,
-     Sprites::buttonBgGreen, "stPatricksDaySeasonalEvent", "stPatricksDayJingle", "<sprite name=se-stPatricksDay>",
-     "\U0001F340", 1, STICKERS("clover", "se-stPatricksDay"), nullptr},
+     Sprites::buttonBgGreen, "stPatricksDaySeasonalEvent", "stPatricksDayJingle",
+     "<sprite name=se-stPatricksDay>", "\U0001F340", 1, STICKERS("clover", "se-stPatricksDay"), nullptr},
     // Its title and description name the game's age.
     {Type::SeasonalEvent_Anniversary, Category::SeasonalEvent, 3, nullptr, kSeasonal, Sprites::buttonBgPurple,
-     "anniversarySeasonalEvent", "anniversaryJingle", "<sprite name=se-anniversary>", "\U0001F382", 1, nullptr,
-     nullptr},
+     "anniversarySeasonalEvent", "anniversaryJingle", "<sprite name=se-anniversary>", "\U0001F382", 1,
+     nullptr, nullptr},
     {Type::SeasonalEvent_Easter, Category::SeasonalEvent, 7, "Egg Hunt", kSeasonal, Sprites::buttonBgYellow,
-     "easterSeasonalEvent", "easterJingle", "<sprite name=se-easter>", "\U0001F423", 1, STICKERS("egg", "se-easter"),
-     nullptr},
+     "easterSeasonalEvent", "easterJingle", "<sprite name=se-easter>", "\U0001F423", 1,
+     STICKERS("egg", "se-easter"), nullptr},
     {Type::SeasonalEvent_SpringBlossom, Category::SeasonalEvent, 5, "Spring Blossom", kSeasonal,
-     Sprites::buttonBgPink, "springBlossomSeasonalEvent", "springBlossomJingle", "<sprite name=se-springBlossom>",
-     "\U0001F338", 1, STICKERS("flower", "se-springBlossom"), nullptr},
+     Sprites::buttonBgPink, "springBlossomSeasonalEvent", "springBlossomJingle",
+     "<sprite name=se-springBlossom>", "\U0001F338", 1, STICKERS("flower", "se-springBlossom"), nullptr},
     {Type::SeasonalEvent_SummerSolstice, Category::SeasonalEvent, 7, "Summer Solstice", kSeasonal,
-     Sprites::buttonBgCyan, "summerSolsticeSeasonalEvent", "summerSolsticeJingle", "<sprite name=se-summerSolstice>",
-     "\U0001F31E", 1, STICKERS("sun", "se-summerSolstice"), nullptr},
-    {Type::SeasonalEvent_FishingTrip, Category::SeasonalEvent, 5, "Fishing Trip", kSeasonal, Sprites::buttonBgBlue,
-     "fishingTripSeasonalEvent", "fishingTripJingle", "<sprite name=se-fishingTrip>", "\U0001F3A3", 1,
-     STICKERS("fish", "se-fishingTrip"), nullptr},
+     Sprites::buttonBgCyan, "summerSolsticeSeasonalEvent", "summerSolsticeJingle",
+     "<sprite name=se-summerSolstice>", "\U0001F31E", 1, STICKERS("sun", "se-summerSolstice"), nullptr},
+    {Type::SeasonalEvent_FishingTrip, Category::SeasonalEvent, 5, "Fishing Trip", kSeasonal,
+     Sprites::buttonBgBlue, "fishingTripSeasonalEvent", "fishingTripJingle", "<sprite name=se-fishingTrip>",
+     "\U0001F3A3", 1, STICKERS("fish", "se-fishingTrip"), nullptr},
     {Type::SeasonalEvent_BeachVacation, Category::SeasonalEvent, 6, "Beach Vacation", kSeasonal,
-     Sprites::buttonBgYellow, "beachVacationSeasonalEvent", "beachVacationJingle", "<sprite name=se-beachVacation>",
-     "\U0001F3D6\uFE0F", 1, STICKERS("beach ball", "se-beachVacation"), nullptr},
+     Sprites::buttonBgYellow, "beachVacationSeasonalEvent", "beachVacationJingle",
+     "<sprite name=se-beachVacation>", "\U0001F3D6\uFE0F", 1, STICKERS("beach ball", "se-beachVacation"),
+     nullptr},
     {Type::SeasonalEvent_HarvestFestival, Category::SeasonalEvent, 6, "Harvest Festival", kSeasonal,
      Sprites::buttonBgGreen, "harvestFestivalSeasonalEvent", "harvestFestivalJingle",
      "<sprite name=se-harvestFestival>", "\U0001F33E", 1, STICKERS("wheat", "se-harvestFestival"), nullptr},
     {Type::SeasonalEvent_Halloween, Category::SeasonalEvent, 6, "Halloween", kSeasonal, Sprites::buttonBgBlue,
      "halloweenSeasonalEvent", "halloweenJingle", "<sprite name=se-halloween>", "\U0001F383", 1,
      STICKERS("pumpkin", "se-halloween"), nullptr},
-    {Type::SeasonalEvent_Thanksgiving, Category::SeasonalEvent, 5, "Thanksgiving", kSeasonal, Sprites::buttonBgBrown,
-     "thanksgivingSeasonalEvent", "thanksgivingJingle", "<sprite name=se-thanksgiving>", "\U0001F967", 1,
-     STICKERS("pumpkin pie", "se-thanksgiving"), nullptr},
+    {Type::SeasonalEvent_Thanksgiving, Category::SeasonalEvent, 5, "Thanksgiving", kSeasonal,
+     Sprites::buttonBgBrown, "thanksgivingSeasonalEvent", "thanksgivingJingle",
+     "<sprite name=se-thanksgiving>", "\U0001F967", 1, STICKERS("pumpkin pie", "se-thanksgiving"), nullptr},
     {Type::SeasonalEvent_Xmas, Category::SeasonalEvent, 8, "Christmas", kSeasonal, Sprites::buttonBgRed,
      "xmasSeasonalEvent", "xmasJingle", "<sprite name=se-xmas>", "\U0001F384", 1,
      STICKERS("jingle bells", "se-xmas"), nullptr},
@@ -103,17 +107,20 @@ const std::array<Row, 26> kRows = {{
     {Type::ButterflyEvent_Monarch, Category::ButterflyEvent, 9, "Monarch", kButterfly, Sprites::buttonBgBlue,
      "monarchButterflyEvent", "monarchButterflyJingle", "<sprite name=butterfly-monarch>", "\U0001F98B", 1,
      BUTTERFLIES("Monarch", "butterfly-monarch", "Danaus plexippus"), nullptr},
-    {Type::ButterflyEvent_Brimstone, Category::ButterflyEvent, 9, "Brimstone", kButterfly, Sprites::buttonBgPurple,
-     "brimstoneButterflyEvent", "brimstoneButterflyJingle", "<sprite name=butterfly-brimstone>", "\U0001F98B", 1,
+    {Type::ButterflyEvent_Brimstone, Category::ButterflyEvent, 9, "Brimstone", kButterfly,
+     Sprites::buttonBgPurple, "brimstoneButterflyEvent", "brimstoneButterflyJingle",
+     "<sprite name=butterfly-brimstone>", "\U0001F98B", 1,
      BUTTERFLIES("Brimstone", "butterfly-brimstone", "Gonepteryx"), nullptr},
-    {Type::ButterflyEvent_Ulysses, Category::ButterflyEvent, 9, "Ulysses", kButterfly, Sprites::buttonBgOrange,
-     "ulyssesButterflyEvent", "ulyssesButterflyJingle", "<sprite name=butterfly-ulysses>", "\U0001F98B", 1,
+    {Type::ButterflyEvent_Ulysses, Category::ButterflyEvent, 9, "Ulysses", kButterfly,
+     Sprites::buttonBgOrange, "ulyssesButterflyEvent", "ulyssesButterflyJingle",
+     "<sprite name=butterfly-ulysses>", "\U0001F98B", 1,
      BUTTERFLIES("Ulysses", "butterfly-ulysses", "Papilio ulysses"), nullptr},
     {Type::ButterflyEvent_Emerald, Category::ButterflyEvent, 9, "Emerald", kButterfly, Sprites::buttonBgRed,
      "emeraldButterflyEvent", "emeraldButterflyJingle", "<sprite name=butterfly-emerald>", "\U0001F98B", 1,
      BUTTERFLIES("Emerald Swallowtail", "butterfly-emerald", "Papilio palinurus"), nullptr},
-    {Type::ButterflyEvent_Emperor, Category::ButterflyEvent, 9, "Emperor", kButterfly, Sprites::buttonBgYellow,
-     "emperorButterflyEvent", "emperorButterflyJingle", "<sprite name=butterfly-emperor>", "\U0001F98B", 1,
+    {Type::ButterflyEvent_Emperor, Category::ButterflyEvent, 9, "Emperor", kButterfly,
+     Sprites::buttonBgYellow, "emperorButterflyEvent", "emperorButterflyJingle",
+     "<sprite name=butterfly-emperor>", "\U0001F98B", 1,
      BUTTERFLIES("Purple Emperor", "butterfly-emperor", "Apatura iris"), nullptr},
     {Type::ButterflyEvent_EasternTiger, Category::ButterflyEvent, 7, "Eastern Tiger", kButterfly,
      Sprites::buttonBgCyan, "easternTigerButterflyEvent", "easternTigerButterflyJingle",
@@ -122,9 +129,9 @@ const std::array<Row, 26> kRows = {{
     {Type::TreasureQuest, Category::TreasureQuest, 0, "Treasure Quest", nullptr, Sprites::buttonBgDarkBrown,
      "treasureQuest", nullptr, "<sprite name=treasureQuest-gem>", "\U0001F48E", 0,
      "Pass <color=#FFC000>new levels</color> without losing to win rewards!", nullptr},
-    {Type::StarRace, Category::StarRace, 2, "Star Race", nullptr, Sprites::buttonBgBlue, "starRace", "starRaceJingle",
-     "<sprite name=starRace-star>", "\U0001F680", 0, "Collect <color=#FFC000><sprite name=star> ",
-     "</color> before others to win the prize!"},
+    {Type::StarRace, Category::StarRace, 2, "Star Race", nullptr, Sprites::buttonBgBlue, "starRace",
+     "starRaceJingle", "<sprite name=starRace-star>", "\U0001F680", 0,
+     "Collect <color=#FFC000><sprite name=star> ", "</color> before others to win the prize!"},
 }};
 
 #undef STICKERS
@@ -146,7 +153,8 @@ void SetTexts(TimedChallengeDefinition& definition, const Row& row) {
     if (&row.type == &Type::SeasonalEvent_Anniversary) {
         definition.GetDescription = [](int) {
             return "Pomberly turns " + std::to_string(TimedChallengeManager::GetPomberlyAge()) +
-                   " years! Collect <color=#FFC000>cake stickers</color> <sprite name=se-anniversary> from levels "
+                   " years! Collect <color=#FFC000>cake stickers</color> <sprite name=se-anniversary> from "
+                   "levels "
                    "and daily puzzles to win rewards!";
         };
     } else if (row.descriptionAfterGoal != nullptr) {
@@ -199,7 +207,8 @@ std::vector<TimedChallengeDefinition> BuildTimedChallengeCatalogue(const TimedCh
         definition.symbolButton = symbol;
         definition.symbolBig = symbol;
         definition.symbolThrow = symbol;
-        if (HasForeground(row.category)) definition.symbolButtonForeground = Sprites::ButtonForeground(row.assetKey);
+        if (HasForeground(row.category))
+            definition.symbolButtonForeground = Sprites::ButtonForeground(row.assetKey);
         definition.symbolString = row.symbolString;
         definition.emoji = row.emoji;
         definition.subtitle = TextOrNone(row.subtitle);
@@ -212,11 +221,11 @@ std::vector<TimedChallengeDefinition> BuildTimedChallengeCatalogue(const TimedCh
 }
 
 std::vector<std::string> TimedChallengeSprites::All() {
-    std::vector<std::string> names = {
-        std::string(buttonBgOrange), std::string(buttonBgCyan),  std::string(buttonBgPurple),
-        std::string(buttonBgPink),   std::string(buttonBgBlue),  std::string(buttonBgRed),
-        std::string(buttonBgYellow), std::string(buttonBgGreen), std::string(buttonBgBrown),
-        std::string(buttonBgDarkBrown)};
+    std::vector<std::string> names = {std::string(buttonBgOrange), std::string(buttonBgCyan),
+                                      std::string(buttonBgPurple), std::string(buttonBgPink),
+                                      std::string(buttonBgBlue),   std::string(buttonBgRed),
+                                      std::string(buttonBgYellow), std::string(buttonBgGreen),
+                                      std::string(buttonBgBrown),  std::string(buttonBgDarkBrown)};
     for (const Row& row : kRows) {
         names.push_back(Symbol(row.assetKey));
         if (HasForeground(row.category)) names.push_back(ButtonForeground(row.assetKey));

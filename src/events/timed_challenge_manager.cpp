@@ -80,15 +80,18 @@ TimedChallengeManager::TimedChallengeProgress* TimedChallengeManager::FirstCurre
     return nullptr;
 }
 
-TimedChallengeManager::TimedChallengeProgress* TimedChallengeManager::GetCurrentSeasonalEventProgress() const {
+TimedChallengeManager::TimedChallengeProgress* TimedChallengeManager::GetCurrentSeasonalEventProgress()
+    const {
     return FirstCurrentProgressOf(TimedChallengeCategory::SeasonalEvent);
 }
 
-TimedChallengeManager::TimedChallengeProgress* TimedChallengeManager::GetCurrentButterflyEventProgress() const {
+TimedChallengeManager::TimedChallengeProgress* TimedChallengeManager::GetCurrentButterflyEventProgress()
+    const {
     return FirstCurrentProgressOf(TimedChallengeCategory::ButterflyEvent);
 }
 
-TimedChallengeManager::TimedChallengeProgress* TimedChallengeManager::GetCurrentTreasureQuestProgress() const {
+TimedChallengeManager::TimedChallengeProgress* TimedChallengeManager::GetCurrentTreasureQuestProgress()
+    const {
     return FirstCurrentProgressOf(TimedChallengeCategory::TreasureQuest);
 }
 

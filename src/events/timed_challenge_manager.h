@@ -38,7 +38,8 @@ class TimedChallengeManager : public engine::Component {
 
     bool IsEnabled() const;
     // The first definition whose type is that very member; none when none is.
-    const TimedChallengeDefinition* GetTimedChallengeDefinition(const TimedChallengeTypeStringEnum& type) const;
+    const TimedChallengeDefinition* GetTimedChallengeDefinition(
+        const TimedChallengeTypeStringEnum& type) const;
     // The small symbol of the event's items; none when the type has no entry.
     std::optional<std::string> GetTimedChallengeSymbolSmall(const TimedChallengeTypeStringEnum& type) const;
 

@@ -41,7 +41,9 @@ void SetWeekdays(TimedChallengeDefinition& definition, int firstDay, int lastDay
     definition.GetStartDate = [firstDay](const DateTime& t) {
         return Helper::GetPreviousDayOfWeekAsDateString(t, firstDay);
     };
-    definition.GetEndDate = [lastDay](const DateTime& t) { return Helper::GetNextDayOfWeekAsDateString(t, lastDay); };
+    definition.GetEndDate = [lastDay](const DateTime& t) {
+        return Helper::GetNextDayOfWeekAsDateString(t, lastDay);
+    };
 }
 
 bool HasCompleted(int level) {
@@ -89,7 +91,8 @@ void SetTreasureQuest(TimedChallengeDefinition& definition, const TimedChallenge
     definition.IsActiveAt = [&manager](const DateTime& t) {
         const int day = t.DayOfWeek();
         return FirebaseHelper::IsTreasureQuestEnabled() &&
-               HasCompleted(manager.unlockTreasureQuestAfterCompletingLevel) && day >= kMonday && day <= kWednesday;
+               HasCompleted(manager.unlockTreasureQuestAfterCompletingLevel) && day >= kMonday &&
+               day <= kWednesday;
     };
     SetWeekdays(definition, kMonday, kWednesday);
     definition.GetProgressGoal = [](int r) { return r + 4; };
@@ -101,7 +104,8 @@ void SetTreasureQuest(TimedChallengeDefinition& definition, const TimedChallenge
 void SetStarRace(TimedChallengeDefinition& definition, const TimedChallengeManager& manager) {
     definition.IsActiveAt = [&manager](const DateTime& t) {
         const int day = t.DayOfWeek();
-        return FirebaseHelper::IsStarRaceEnabled() && HasCompleted(manager.unlockStarRaceAfterCompletingLevel) &&
+        return FirebaseHelper::IsStarRaceEnabled() &&
+               HasCompleted(manager.unlockStarRaceAfterCompletingLevel) &&
                (day >= kThursday || day == kSunday);
     };
     SetWeekdays(definition, kThursday, kSunday);

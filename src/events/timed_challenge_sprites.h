@@ -25,7 +25,9 @@ class TimedChallengeSprites {
     // The symbol of the event with that asset key ("newYearSeasonalEvent").
     static std::string Symbol(std::string_view assetKey) { return "event_" + std::string(assetKey); }
     // The layer over the button symbol of the treasure quest and the star race.
-    static std::string ButtonForeground(std::string_view assetKey) { return Symbol(assetKey) + "_foreground"; }
+    static std::string ButtonForeground(std::string_view assetKey) {
+        return Symbol(assetKey) + "_foreground";
+    }
 
     // Every name above, for the asset checks.
     static std::vector<std::string> All();

@@ -97,12 +97,16 @@ void PlayManager::initializeUIElements() {
 
     std::vector<UICollectibleItemCounter> counters;
     const TimedChallengeManager* events = TimedChallengeManager::instance;
-    const auto addCounter = [&](const TimedChallengeManager::TimedChallengeProgress* record, int PlayManager::gameState::*count) {
+    const auto addCounter = [&](const TimedChallengeManager::TimedChallengeProgress* record,
+                                int PlayManager::gameState::*count) {
         const TimedChallengeTypeStringEnum* type = record != nullptr ? record->GetStringEnumType() : nullptr;
-        if (type != nullptr) counters.push_back({record->type, events->GetTimedChallengeSymbolSmall(*type), CountOf(count)});
+        if (type != nullptr)
+            counters.push_back({record->type, events->GetTimedChallengeSymbolSmall(*type), CountOf(count)});
     };
-    if (SeasonalStickersEnabled()) addCounter(events->GetCurrentSeasonalEventProgress(), &gameState::seasonalStampsCollected);
-    if (ButterfliesEnabled()) addCounter(events->GetCurrentButterflyEventProgress(), &gameState::butterfliesCollected);
+    if (SeasonalStickersEnabled())
+        addCounter(events->GetCurrentSeasonalEventProgress(), &gameState::seasonalStampsCollected);
+    if (ButterfliesEnabled())
+        addCounter(events->GetCurrentButterflyEventProgress(), &gameState::butterfliesCollected);
     ui->InitializeCollectibleCounter(counters);
 
     ui->InitializeIngameBoosterPanel(laserPanelItem(), spinPanelItem(), meteorPanelItem());

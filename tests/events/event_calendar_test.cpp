@@ -69,11 +69,10 @@ TEST(EventCalendarTest, SeasonalWindowsByDate) {
     }
 }
 
-
 TEST(EventCalendarTest, EasterRunsFrom22DaysBeforeEasterSundayButNeverBefore25March) {
     // Western Easter Sundays of the years the calendar knows.
-    const int easterSunday[][2] = {{4, 17}, {4, 9}, {3, 31}, {4, 20}, {4, 5},  {3, 28}, {4, 16},
-                                   {4, 1},  {4, 21}, {4, 13}, {3, 28}, {4, 17}, {4, 9}, {3, 25},
+    const int easterSunday[][2] = {{4, 17}, {4, 9},  {3, 31}, {4, 20}, {4, 5},  {3, 28}, {4, 16},
+                                   {4, 1},  {4, 21}, {4, 13}, {3, 28}, {4, 17}, {4, 9},  {3, 25},
                                    {4, 13}, {4, 5},  {4, 25}, {4, 10}, {4, 1},  {4, 21}, {4, 6}};
     for (int year = 2022; year <= 2042; ++year) {
         SCOPED_TRACE(year);
@@ -95,8 +94,8 @@ TEST(EventCalendarTest, EasterRunsFrom22DaysBeforeEasterSundayButNeverBefore25Ma
 
 TEST(EventCalendarTest, GapsBetweenSeasonalWindowsHaveNoEvent) {
     // 2027: Easter on 28 March, so its event runs 25 March to 17 April.
-    const int gaps[][4] = {{12, 27, 12, 28}, {1, 10, 1, 26}, {2, 15, 3, 3},  {3, 18, 3, 18}, {3, 24, 3, 24},
-                           {4, 18, 5, 6},    {5, 21, 6, 8},  {7, 1, 7, 18},  {8, 3, 8, 4},   {8, 22, 9, 9},
+    const int gaps[][4] = {{12, 27, 12, 28}, {1, 10, 1, 26},  {2, 15, 3, 3},   {3, 18, 3, 18}, {3, 24, 3, 24},
+                           {4, 18, 5, 6},    {5, 21, 6, 8},   {7, 1, 7, 18},   {8, 3, 8, 4},   {8, 22, 9, 9},
                            {9, 27, 10, 14},  {11, 1, 11, 14}, {11, 29, 11, 30}};
     for (const auto& gap : gaps) {
         for (DateTime day = At(2027, gap[0], gap[1]); day <= At(2027, gap[2], gap[3]); day = day.AddDays(1)) {
@@ -111,10 +110,10 @@ TEST(EventCalendarTest, ButterflyWindowsByDate) {
         int firstMonth, firstDay, lastMonth, lastDay;
     };
     const std::vector<Case> cases = {
-        {Type::ButterflyEvent_Azure, 1, 12, 1, 24},      {Type::ButterflyEvent_Peacock, 2, 17, 3, 1},
-        {Type::ButterflyEvent_Monarch, 4, 20, 5, 4},     {Type::ButterflyEvent_Brimstone, 5, 23, 6, 6},
-        {Type::ButterflyEvent_Ulysses, 7, 3, 7, 16},     {Type::ButterflyEvent_Emerald, 8, 24, 9, 7},
-        {Type::ButterflyEvent_Emperor, 9, 29, 10, 12},   {Type::ButterflyEvent_EasternTiger, 11, 3, 11, 12},
+        {Type::ButterflyEvent_Azure, 1, 12, 1, 24},    {Type::ButterflyEvent_Peacock, 2, 17, 3, 1},
+        {Type::ButterflyEvent_Monarch, 4, 20, 5, 4},   {Type::ButterflyEvent_Brimstone, 5, 23, 6, 6},
+        {Type::ButterflyEvent_Ulysses, 7, 3, 7, 16},   {Type::ButterflyEvent_Emerald, 8, 24, 9, 7},
+        {Type::ButterflyEvent_Emperor, 9, 29, 10, 12}, {Type::ButterflyEvent_EasternTiger, 11, 3, 11, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type.StringValue);
@@ -161,8 +160,10 @@ TEST(EventCalendarTest, NextEventSkipsTheOneRunningNow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from.ToString());
-        const auto lookup = c.butterflies ? &Helper::GetButterflyEventInformation : &Helper::GetSeasonInformation;
-        const std::optional<SeasonInformation> next = Helper::GetNextEventInformation(c.from, lookup, c.lookUpDays);
+        const auto lookup =
+            c.butterflies ? &Helper::GetButterflyEventInformation : &Helper::GetSeasonInformation;
+        const std::optional<SeasonInformation> next =
+            Helper::GetNextEventInformation(c.from, lookup, c.lookUpDays);
         if (c.type == nullptr) {
             EXPECT_FALSE(next.has_value()) << next->type->StringValue;
             continue;

@@ -34,8 +34,9 @@ class EventDecorationsTest : public level_testing::LevelSetupTest {
 
     void SetLocal(int year, unsigned month, unsigned day) {
         using namespace std::chrono;
-        game.clock().SetUtcNow(sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}} +
-                               hours{12});
+        game.clock().SetUtcNow(
+            sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}} +
+            hours{12});
         game.clock().SetLocalOffset({});
     }
 

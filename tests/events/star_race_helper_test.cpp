@@ -1,7 +1,8 @@
+#include "events/star_race_helper.h"
+
 #include <string>
 #include <vector>
 
-#include "events/star_race_helper.h"
 #include "frame/helper.h"
 #include "timed_event_fixture.h"
 
@@ -22,7 +23,9 @@ class StarRaceHelperTest : public TimedEventTest {
         return sequence;
     }
     void SetProgressId(std::int64_t id) { ProgressManager::Instance()->progress.progressId = id; }
-    void AdvanceSeconds(int seconds) { game.clock().SetUtcNow(game.clock().UtcNow() + std::chrono::seconds(seconds)); }
+    void AdvanceSeconds(int seconds) {
+        game.clock().SetUtcNow(game.clock().UtcNow() + std::chrono::seconds(seconds));
+    }
 };
 
 TEST_F(StarRaceHelperTest, LaterRacesHaveFewerRivals) {
@@ -46,7 +49,8 @@ TEST_F(StarRaceHelperTest, AtTheStartRivalsArePaddedJustBehindThePlayer) {
         auto padding = Helper::GetRNG(seed + "_bot_progress_padding_" + std::to_string(bot));
         const std::array<float, 2> weights = {0.6666667f, 0.33333334f};
         int expected = 0;
-        for (int step = 0; step < 4; ++step) expected += Helper::NextRandomIntegerWithWeights(padding, weights);
+        for (int step = 0; step < 4; ++step)
+            expected += Helper::NextRandomIntegerWithWeights(padding, weights);
         const int padded = StarRaceHelper::GetBotProgress(seed, 0, 8, bot, 0, 5);
         EXPECT_EQ(padded, expected);
         EXPECT_GE(padded, 0);
@@ -106,7 +110,8 @@ TEST_F(StarRaceHelperTest, RivalsComeFromTheRaceAndThePlayersProgressId) {
     ASSERT_EQ(values.size(), 4u);
     EXPECT_EQ(values[0], 3);
     for (int bot = 0; bot < 3; ++bot)
-        EXPECT_EQ(values[static_cast<std::size_t>(bot) + 1], StarRaceHelper::GetBotProgress(seed, kDay, 10, bot, 1, 3));
+        EXPECT_EQ(values[static_cast<std::size_t>(bot) + 1],
+                  StarRaceHelper::GetBotProgress(seed, kDay, 10, bot, 1, 3));
     EXPECT_EQ(StarRaceHelper::GetRocketProgresses(3, sequence), values) << "the same standings on every call";
 
     // Another player sees other rivals in the same race.

@@ -5,8 +5,8 @@
 
 #include "engine/render/sprite_library.h"
 #include "events/timed_challenge_sprites.h"
-#include "frame/sound_recipes.h"
 #include "frame/reward_string_enum.h"
+#include "frame/sound_recipes.h"
 #include "timed_event_fixture.h"
 
 namespace timed_event_testing {
@@ -19,19 +19,32 @@ class TimedChallengeCatalogueTest : public TimedEventTest {};
 
 TEST_F(TimedChallengeCatalogueTest, HoldsEveryEventKindOnceInEnumerationOrder) {
     const std::vector<const Type*> kinds = {
-        &Type::WeeklyChallenge_ThreeStarChallenge, &Type::WeeklyChallenge_LevelChallenge,
-        &Type::WeeklyChallenge_StarChallenge,      &Type::SeasonalEvent_NewYear,
-        &Type::SeasonalEvent_ValentinesDay,        &Type::SeasonalEvent_StPatricksDay,
-        &Type::SeasonalEvent_Anniversary,          &Type::SeasonalEvent_Easter,
-        &Type::SeasonalEvent_SpringBlossom,        &Type::SeasonalEvent_SummerSolstice,
-        &Type::SeasonalEvent_FishingTrip,          &Type::SeasonalEvent_BeachVacation,
-        &Type::SeasonalEvent_HarvestFestival,      &Type::SeasonalEvent_Halloween,
-        &Type::SeasonalEvent_Thanksgiving,         &Type::SeasonalEvent_Xmas,
-        &Type::ButterflyEvent_Azure,               &Type::ButterflyEvent_Peacock,
-        &Type::ButterflyEvent_Monarch,             &Type::ButterflyEvent_Brimstone,
-        &Type::ButterflyEvent_Ulysses,             &Type::ButterflyEvent_Emerald,
-        &Type::ButterflyEvent_Emperor,             &Type::ButterflyEvent_EasternTiger,
-        &Type::TreasureQuest,                      &Type::StarRace,
+        &Type::WeeklyChallenge_ThreeStarChallenge,
+        &Type::WeeklyChallenge_LevelChallenge,
+        &Type::WeeklyChallenge_StarChallenge,
+        &Type::SeasonalEvent_NewYear,
+        &Type::SeasonalEvent_ValentinesDay,
+        &Type::SeasonalEvent_StPatricksDay,
+        &Type::SeasonalEvent_Anniversary,
+        &Type::SeasonalEvent_Easter,
+        &Type::SeasonalEvent_SpringBlossom,
+        &Type::SeasonalEvent_SummerSolstice,
+        &Type::SeasonalEvent_FishingTrip,
+        &Type::SeasonalEvent_BeachVacation,
+        &Type::SeasonalEvent_HarvestFestival,
+        &Type::SeasonalEvent_Halloween,
+        &Type::SeasonalEvent_Thanksgiving,
+        &Type::SeasonalEvent_Xmas,
+        &Type::ButterflyEvent_Azure,
+        &Type::ButterflyEvent_Peacock,
+        &Type::ButterflyEvent_Monarch,
+        &Type::ButterflyEvent_Brimstone,
+        &Type::ButterflyEvent_Ulysses,
+        &Type::ButterflyEvent_Emerald,
+        &Type::ButterflyEvent_Emperor,
+        &Type::ButterflyEvent_EasternTiger,
+        &Type::TreasureQuest,
+        &Type::StarRace,
     };
     ASSERT_EQ(manager->timedChallengeDefinitions.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -57,24 +70,27 @@ TEST_F(TimedChallengeCatalogueTest, RowsCarryTheirIdentityAndTexts) {
         const char* title;
         const char* subtitle;  // null: none
         const char* symbolString;
-        const char* sound;  // null: none
+        const char* sound;        // null: none
         const char* description;  // for a goal of 5
     };
     const std::vector<Case> cases = {
-        {Type::WeeklyChallenge_ThreeStarChallenge, Category::WeeklyChallenge, 0, "3-Star Hunt", "Weekly Challenge",
-         "<sprite name=threeStarChallenge>", nullptr,
+        {Type::WeeklyChallenge_ThreeStarChallenge, Category::WeeklyChallenge, 0, "3-Star Hunt",
+         "Weekly Challenge", "<sprite name=threeStarChallenge>", nullptr,
          "Win 5 levels with three stars for the first time to get your reward!"},
-        {Type::WeeklyChallenge_LevelChallenge, Category::WeeklyChallenge, 0, "Level Climb", "Weekly Challenge",
-         "<sprite name=levelChallenge>", nullptr, "Pass 5 new levels to get your reward!"},
+        {Type::WeeklyChallenge_LevelChallenge, Category::WeeklyChallenge, 0, "Level Climb",
+         "Weekly Challenge", "<sprite name=levelChallenge>", nullptr,
+         "Pass 5 new levels to get your reward!"},
         {Type::WeeklyChallenge_StarChallenge, Category::WeeklyChallenge, 0, "Star Rush", "Weekly Challenge",
          "<sprite name=star>", nullptr, "Collect 5 new stars to get your reward!"},
-        {Type::SeasonalEvent_Easter, Category::SeasonalEvent, 7, "Egg Hunt", "Seasonal Event", "<sprite name=se-easter>",
-         "easterJingle",
-         "Collect <color=#FFC000>egg stickers</color> <sprite name=se-easter> from levels and daily puzzles to win "
+        {Type::SeasonalEvent_Easter, Category::SeasonalEvent, 7, "Egg Hunt", "Seasonal Event",
+         "<sprite name=se-easter>", "easterJingle",
+         "Collect <color=#FFC000>egg stickers</color> <sprite name=se-easter> from levels and daily puzzles "
+         "to win "
          "rewards!"},
-        {Type::SeasonalEvent_Xmas, Category::SeasonalEvent, 8, "Christmas", "Seasonal Event", "<sprite name=se-xmas>",
-         "xmasJingle",
-         "Collect <color=#FFC000>jingle bells stickers</color> <sprite name=se-xmas> from levels and daily puzzles "
+        {Type::SeasonalEvent_Xmas, Category::SeasonalEvent, 8, "Christmas", "Seasonal Event",
+         "<sprite name=se-xmas>", "xmasJingle",
+         "Collect <color=#FFC000>jingle bells stickers</color> <sprite name=se-xmas> from levels and daily "
+         "puzzles "
          "to win rewards!"},
         {Type::ButterflyEvent_Emerald, Category::ButterflyEvent, 9, "Emerald", "Butterfly Event",
          "<sprite name=butterfly-emerald>", "emeraldButterflyJingle",
@@ -84,9 +100,11 @@ TEST_F(TimedChallengeCatalogueTest, RowsCarryTheirIdentityAndTexts) {
          "<sprite name=butterfly-easternTiger>", "easternTigerButterflyJingle",
          "Catch <color=#03E9FF>Eastern Tiger butterflies</color> <sprite name=butterfly-easternTiger> "
          "(<i>Papilio glaucus</i>) from levels and daily puzzles to win rewards!"},
-        {Type::TreasureQuest, Category::TreasureQuest, 0, "Treasure Quest", nullptr, "<sprite name=treasureQuest-gem>",
-         nullptr, "Pass <color=#FFC000>new levels</color> without losing to win rewards!"},
-        {Type::StarRace, Category::StarRace, 2, "Star Race", nullptr, "<sprite name=starRace-star>", "starRaceJingle",
+        {Type::TreasureQuest, Category::TreasureQuest, 0, "Treasure Quest", nullptr,
+         "<sprite name=treasureQuest-gem>", nullptr,
+         "Pass <color=#FFC000>new levels</color> without losing to win rewards!"},
+        {Type::StarRace, Category::StarRace, 2, "Star Race", nullptr, "<sprite name=starRace-star>",
+         "starRaceJingle",
          "Collect <color=#FFC000><sprite name=star> 5</color> before others to win the prize!"},
     };
     for (const Case& c : cases) {
@@ -95,9 +113,11 @@ TEST_F(TimedChallengeCatalogueTest, RowsCarryTheirIdentityAndTexts) {
         EXPECT_EQ(definition.category, c.category);
         EXPECT_EQ(definition.restartMax, c.restartMax);
         EXPECT_EQ(definition.GetTitle(), c.title);
-        EXPECT_EQ(definition.subtitle, c.subtitle != nullptr ? std::optional<std::string>(c.subtitle) : std::nullopt);
+        EXPECT_EQ(definition.subtitle,
+                  c.subtitle != nullptr ? std::optional<std::string>(c.subtitle) : std::nullopt);
         EXPECT_EQ(definition.symbolString, c.symbolString);
-        EXPECT_EQ(definition.popupOpenSound, c.sound != nullptr ? std::optional<std::string>(c.sound) : std::nullopt);
+        EXPECT_EQ(definition.popupOpenSound,
+                  c.sound != nullptr ? std::optional<std::string>(c.sound) : std::nullopt);
         EXPECT_EQ(definition.GetDescription(5), c.description);
     }
 }
@@ -138,8 +158,8 @@ TEST_F(TimedChallengeCatalogueTest, WeeklyChallengesTakeTurnsFromMondayMidnight)
 TEST_F(TimedChallengeCatalogueTest, StageGoalsAndRewardValuesByFamily) {
     struct Case {
         const Type& type;
-        std::vector<int> goals;   // stages 0, 1, ...
-        std::vector<int> cents;   // the same stages
+        std::vector<int> goals;  // stages 0, 1, ...
+        std::vector<int> cents;  // the same stages
     };
     SetSwitchesOn(true);
     const std::vector<Case> cases = {
@@ -157,7 +177,8 @@ TEST_F(TimedChallengeCatalogueTest, StageGoalsAndRewardValuesByFamily) {
         SCOPED_TRACE(c.type.StringValue);
         for (std::size_t r = 0; r < c.goals.size(); ++r) {
             EXPECT_EQ(Definition(c.type).GetProgressGoal(static_cast<int>(r)), c.goals[r]) << "stage " << r;
-            EXPECT_EQ(Definition(c.type).GetRewardUsdCentValue(static_cast<int>(r)), c.cents[r]) << "stage " << r;
+            EXPECT_EQ(Definition(c.type).GetRewardUsdCentValue(static_cast<int>(r)), c.cents[r])
+                << "stage " << r;
         }
     }
     // Without the star race the weekly and treasure quest rewards are worth more.
@@ -188,7 +209,8 @@ TEST_F(TimedChallengeCatalogueTest, BoxEventsPayTheirOwnKindWithTheDrawnQuantity
         const std::string seed = c.type.StringValue + "_2026-06-01_2026-06-07_" +
                                  std::to_string(ProgressManager::Instance()->GetProgressId());
         const auto ladder = rewards.GenerateRewardItemSequence(
-            seed, c.stage + 1, [&](int r) { return definition.GetRewardUsdCentValue(r); }, true, -1, true, false);
+            seed, c.stage + 1, [&](int r) { return definition.GetRewardUsdCentValue(r); }, true, -1, true,
+            false);
         const RewardItem& drawn = *ladder[static_cast<std::size_t>(c.stage)];
         EXPECT_EQ(item.quantity, drawn.quantity);
         EXPECT_GT(item.quantity, 0);
@@ -207,9 +229,9 @@ TEST_F(TimedChallengeCatalogueTest, AnniversaryTitleNamesTheGamesAge) {
         const char* title;
     };
     const std::vector<Case> cases = {
-        {2000, 1, "1st Anniversary"},   {2014, 1, "1st Anniversary"},   {2015, 1, "1st Anniversary"},
-        {2016, 2, "2nd Anniversary"},   {2017, 3, "3rd Anniversary"},   {2025, 11, "11th Anniversary"},
-        {2026, 12, "12th Anniversary"}, {2027, 13, "13th Anniversary"}, {2036, 22, "22nd Anniversary"},
+        {2000, 1, "1st Anniversary"},   {2014, 1, "1st Anniversary"},     {2015, 1, "1st Anniversary"},
+        {2016, 2, "2nd Anniversary"},   {2017, 3, "3rd Anniversary"},     {2025, 11, "11th Anniversary"},
+        {2026, 12, "12th Anniversary"}, {2027, 13, "13th Anniversary"},   {2036, 22, "22nd Anniversary"},
         {2037, 23, "23rd Anniversary"}, {2114, 100, "100th Anniversary"}, {2200, 100, "100th Anniversary"},
     };
     for (const Case& c : cases) {
@@ -217,10 +239,11 @@ TEST_F(TimedChallengeCatalogueTest, AnniversaryTitleNamesTheGamesAge) {
         SetLocal(c.year, 3, 20);
         EXPECT_EQ(TimedChallengeManager::GetPomberlyAge(), c.age);
         EXPECT_EQ(Definition(Type::SeasonalEvent_Anniversary).GetTitle(), c.title);
-        EXPECT_EQ(Definition(Type::SeasonalEvent_Anniversary).GetDescription(10),
-                  "Pomberly turns " + std::to_string(c.age) +
-                      " years! Collect <color=#FFC000>cake stickers</color> <sprite name=se-anniversary> from "
-                      "levels and daily puzzles to win rewards!");
+        EXPECT_EQ(
+            Definition(Type::SeasonalEvent_Anniversary).GetDescription(10),
+            "Pomberly turns " + std::to_string(c.age) +
+                " years! Collect <color=#FFC000>cake stickers</color> <sprite name=se-anniversary> from "
+                "levels and daily puzzles to win rewards!");
     }
 }
 
@@ -287,7 +310,8 @@ TEST_F(TimedChallengeCatalogueTest, EverySpriteOfTheEventsShips) {
     const std::string tag = "<sprite name=";
     for (const TimedChallengeDefinition& definition : manager->timedChallengeDefinitions) {
         ASSERT_TRUE(definition.symbolString.starts_with(tag)) << definition.symbolString;
-        names.push_back(definition.symbolString.substr(tag.size(), definition.symbolString.size() - tag.size() - 1));
+        names.push_back(
+            definition.symbolString.substr(tag.size(), definition.symbolString.size() - tag.size() - 1));
     }
     for (const std::string& name : names) {
         EXPECT_TRUE(std::filesystem::exists(engine::SpriteLibrary::Folder() / (name + ".svg"))) << name;

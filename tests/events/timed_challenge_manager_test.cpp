@@ -14,7 +14,9 @@ class TimedChallengeManagerTest : public TimedEventTest {
   protected:
     TimedChallengeManagerTest() { SetSwitchesOn(true); }
 
-    static std::size_t StoredRecords() { return ProgressManager::Instance()->progress.timedChallengeProgresses.size(); }
+    static std::size_t StoredRecords() {
+        return ProgressManager::Instance()->progress.timedChallengeProgresses.size();
+    }
 };
 
 TEST_F(TimedChallengeManagerTest, EventsUnlockAfterLevel24) {
@@ -47,7 +49,8 @@ TEST_F(TimedChallengeManagerTest, SeasonalRecordLivesThroughItsWindowAndStaysSto
 
     SetLocal(2026, 1, 10);
     EXPECT_EQ(manager->GetCurrentSeasonalEventProgress(), nullptr);
-    const auto* stored = ProgressManager::Instance()->GetStoredTimedChallengeProgress(Type::SeasonalEvent_NewYear);
+    const auto* stored =
+        ProgressManager::Instance()->GetStoredTimedChallengeProgress(Type::SeasonalEvent_NewYear);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->endDate, "2026-01-09");
 }
@@ -92,7 +95,8 @@ TEST_F(TimedChallengeManagerTest, EventsOfBothFamiliesRunTogether) {
     SetSwitchesOn(false);
     SetLocal(2025, 7, 5);
     EXPECT_EQ(manager->GetCurrentButterflyEventProgress(), nullptr);
-    EXPECT_EQ(ProgressManager::Instance()->GetStoredTimedChallengeProgress(Type::ButterflyEvent_Ulysses), nullptr);
+    EXPECT_EQ(ProgressManager::Instance()->GetStoredTimedChallengeProgress(Type::ButterflyEvent_Ulysses),
+              nullptr);
 }
 
 TEST_F(TimedChallengeManagerTest, StagesAdvanceAndTheLastOneClaims) {
@@ -108,8 +112,8 @@ TEST_F(TimedChallengeManagerTest, StagesAdvanceAndTheLastOneClaims) {
     EXPECT_EQ(race->progressMax, 10);
     EXPECT_EQ(race->lastRestartLocalTimestamp, Helper::getLocalTimeStamp());
     EXPECT_TRUE(race->hasNotOpenedInfoPopup);
-    const RewardItem stage1 = manager->GetTimedChallengeDefinition(Type::StarRace)->GetRewardItem(
-        "2026-06-04", "2026-06-07", 1);
+    const RewardItem stage1 =
+        manager->GetTimedChallengeDefinition(Type::StarRace)->GetRewardItem("2026-06-04", "2026-06-07", 1);
     EXPECT_EQ(race->rewardType, "gift");
     EXPECT_EQ(race->rewardMultiplier, stage1.quantity);
     store.UpdateCurrentTimedChallengeProgress(Type::StarRace, 30);
