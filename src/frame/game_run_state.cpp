@@ -18,6 +18,7 @@
 #include "map/map_manager.h"
 #include "progress/progress_manager.h"
 #include "screens/game_over_popup_call.h"
+#include "services/ad_helper.h"
 #include "services/cloud_save_manager.h"
 #include "services/consent_manager.h"
 #include "services/game_notifications_script.h"
@@ -55,6 +56,7 @@ void ResetGameRunState() {
     ConsentManager::ResetRunState();
     IAPManager::ResetRunState();
     CloudSaveManager::ResetRunState();
+    AdHelper::ResetRunState();
     GameNotificationsScript::ResetRunState();
     GameOverPopupCall::ResetRunState();
 }
