@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/testing/headless_game.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "platform/game_services/local_cloud_key_value_store.h"
 
 namespace {
@@ -123,6 +126,20 @@ TEST_F(LocalGameServicesTest, LeaderboardKeepsTheBestScoreAndSurvivesADamagedFil
     EXPECT_EQ(engine::Json::parse(game.dataFolder().ReadRaw("cloud/leaderboards.json")),
               engine::Json::parse(R"({"stars": {"bestScore": 7, "lastScore": 7, "reports": 1}})"));
     EXPECT_EQ(game.dataFolder().ReadRaw("cloud/leaderboards.json.corrupt"), "{broken");
+}
+
+TEST_F(LocalGameServicesTest, LeaderboardScreenShowsTheBestScoreUntilClosed) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Report(42));
+    services.ShowLeaderboardUI("stars");
+    game.Step();
+    engine::GameObject* best = engine::GameObject::Find("Best");
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->GetComponent<engine::Text>()->text(), "42");
+
+    engine::GameObject::Find("CloseButton")->GetComponent<engine::Button>()->Click();
+    game.Step();
+    EXPECT_EQ(engine::GameObject::Find("LocalLeaderboardScreen"), nullptr);
 }
 
 TEST(LocalCloudKeyValueStoreTest, KeysPersistOnlyWhenSynchronised) {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/io/storage.h"
+#include "platform/game_services/local_leaderboard_screen.h"
 
 namespace platform {
 
@@ -40,12 +41,11 @@ bool LocalLeaderboards::Record(std::string_view fileName, std::string_view leade
 void LocalLeaderboards::Show(std::string_view fileName, std::string_view leaderboardId) {
     const std::map<std::string, Standing> boards = Read(fileName);
     const auto entry = boards.find(std::string(leaderboardId));
-    if (entry == boards.end()) {
-        engine::Log::Info(fmt::format("Leaderboard {}: no score reported yet", leaderboardId));
-        return;
-    }
-    engine::Log::Info(fmt::format("Leaderboard {}: best score {}, last reported {} ({} reports)", leaderboardId,
-                                  entry->second.bestScore, entry->second.lastScore, entry->second.reports));
+    std::optional<Standing> standing;
+    if (entry != boards.end()) standing = entry->second;
+    engine::Log::Info(standing ? fmt::format("Leaderboard {} shown: best score {}", leaderboardId, standing->bestScore)
+                               : fmt::format("Leaderboard {} shown: no score reported yet", leaderboardId));
+    ShowLocalLeaderboardScreen(leaderboardId, standing);
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ class LocalLeaderboards {
     // Adds one report of the score; false (logged) when the file could not be written.
     static bool Record(std::string_view fileName, std::string_view leaderboardId, std::int64_t score);
 
-    // Logs the player's standing on the leaderboard, as the provider's screen shows it.
+    // Opens the provider's screen of the leaderboard with the player's standing.
     static void Show(std::string_view fileName, std::string_view leaderboardId);
 };
 
