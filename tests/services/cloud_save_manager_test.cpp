@@ -5,11 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "build_settings.h"
 #include "frame/game_manager.h"
 #include "progress/progress_manager.h"
 #include "services/cloud_save_status.h"
 #include "services/cloud_save_test_fixture.h"
 #include "services/google_play_saved_games_helper.h"
+#include "ui/popup_details.h"
+#include "ui/ui_popup_script.h"
 
 namespace {
 
@@ -231,6 +234,48 @@ TEST_F(CloudSyncTest, ALaterEqualSyncWithdrawsTheOffer) {
     CloudSaveManager::instance->SyncCloudProgress(false);
     game.Step(5);
     EXPECT_FALSE(GameManager::instance->shouldPullFromCloud);
+}
+
+TEST_F(CloudSyncTest, CloudButtonSignInShowsTheBackupOrReportsItsFailure) {
+    LaunchWith(Progress({3}));
+    ASSERT_EQ(CloudSaveManager::GetCloudAvailability(), CloudSaveStatus::kSaved);
+    const std::size_t opens = services.opened.size();
+
+    // Signed in and saved: the popup says so and nothing syncs.
+    GooglePlaySavedGamesHelper::SignInToCloud(false);
+    game.Step(5);
+    ASSERT_NE(UIPopupScript::Instance(), nullptr);
+    ASSERT_NE(UIPopupScript::Instance()->currentPopupDetails, nullptr);
+    EXPECT_EQ(UIPopupScript::Instance()->currentPopupDetails->title, "Cloud Backup");
+    EXPECT_EQ(services.opened.size(), opens);
+
+    // A sign-in the player asked for that fails is an error, not idle.
+    services.authenticated = false;
+    services.signInReplies.SetStanding(false);
+    GooglePlaySavedGamesHelper::SignInToCloud(false);
+    EXPECT_EQ(CloudSaveManager::GetCloudAvailability(), CloudSaveStatus::kConnecting);
+    game.Step(5);
+    EXPECT_EQ(CloudSaveManager::GetCloudAvailability(), CloudSaveStatus::kError);
+    EXPECT_TRUE(log.Contains("[CloudSave] Failed to initialize Google Play Games"));
+}
+
+TEST_F(CloudSyncTest, ForcedDamagedOrEmptyWritesExistOnlyInDevelopmentBuilds) {
+    LaunchWith(Progress({3, 3}));
+    const std::size_t commits = services.commits.size();
+    GooglePlaySavedGamesHelper::ForceWriteCorruptData();
+    game.Step(5);
+    if (!BuildSettings::kDevelopmentBuild) {
+        EXPECT_EQ(services.commits.size(), commits);
+        return;
+    }
+    ASSERT_EQ(services.commits.size(), commits + 1);
+    EXPECT_EQ(services.commits.back().data, "xx{");
+    // With the damaged-data hook off, the empty-data hook writes the empty text.
+    GooglePlaySavedGamesHelper::isForceWriteCorruptData = false;
+    GooglePlaySavedGamesHelper::ForceWriteEmptyData();
+    game.Step(5);
+    ASSERT_EQ(services.commits.size(), commits + 2);
+    EXPECT_EQ(services.commits.back().data, "");
 }
 
 }  // namespace
