@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "build_settings.h"
 #include "frame/game_manager.h"
@@ -70,8 +72,10 @@ class CloudSyncTest : public CloudSaveFixture {};
 
 // One launch per table case: the run and its fake live for the case only.
 struct CaseRun {
-    explicit CaseRun(const progress_records::ProgressData& local) {
+    // The saved game reads as `cloud`.
+    explicit CaseRun(const progress_records::ProgressData& local, std::string cloud = "") {
         platform::GameServices::Install(&fake);
+        fake.readReplies.SetStanding({true, std::move(cloud)});
         localText = Text(local);
         run.dataFolder().WriteRaw("data.json", localText);
     }
@@ -104,9 +108,8 @@ TEST(CloudSyncTableTest, StartUpSyncWritesUpOnlyAHigherLocalRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CaseRun launched(c.local);
+        CaseRun launched(c.local, c.cloud);
         platform::FakeGameServices& fake = launched.fake;
-        fake.readReplies.SetStanding({true, c.cloud});
         launched.Launch();
 
         EXPECT_EQ(fake.opened, std::vector<std::string>{"PB_SaveGame"});
@@ -215,9 +218,7 @@ TEST(CloudSyncTableTest, APullIsOfferedOnlyToPlayersUpToLevelFour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CaseRun launched(c.local);
-        platform::FakeGameServices& fake = launched.fake;
-        fake.readReplies.SetStanding({true, c.cloud});
+        CaseRun launched(c.local, c.cloud);
         launched.Launch();
         EXPECT_EQ(CloudSaveManager::instance->ShouldWeAskCloudPull(), c.offered);
     }

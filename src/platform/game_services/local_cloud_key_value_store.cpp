@@ -25,11 +25,16 @@ engine::Json& LocalCloudKeyValueStore::Keys() {
     return *keys_;
 }
 
-std::optional<std::string> LocalCloudKeyValueStore::GetString(std::string_view key) {
+const engine::Json* LocalCloudKeyValueStore::Find(std::string_view key) {
     const engine::Json& keys = Keys();
     const auto entry = keys.find(std::string(key));
-    if (entry == keys.end() || !entry->is_string()) return std::nullopt;
-    return entry->get<std::string>();
+    return entry != keys.end() ? &*entry : nullptr;
+}
+
+std::optional<std::string> LocalCloudKeyValueStore::GetString(std::string_view key) {
+    const engine::Json* value = Find(key);
+    if (value == nullptr || !value->is_string()) return std::nullopt;
+    return value->get<std::string>();
 }
 
 void LocalCloudKeyValueStore::SetString(std::string_view key, std::string_view value) {
@@ -37,10 +42,9 @@ void LocalCloudKeyValueStore::SetString(std::string_view key, std::string_view v
 }
 
 std::optional<std::int64_t> LocalCloudKeyValueStore::GetInt(std::string_view key) {
-    const engine::Json& keys = Keys();
-    const auto entry = keys.find(std::string(key));
-    if (entry == keys.end() || !entry->is_number_integer()) return std::nullopt;
-    return entry->get<std::int64_t>();
+    const engine::Json* value = Find(key);
+    if (value == nullptr || !value->is_number_integer()) return std::nullopt;
+    return value->get<std::int64_t>();
 }
 
 void LocalCloudKeyValueStore::SetInt(std::string_view key, std::int64_t value) {

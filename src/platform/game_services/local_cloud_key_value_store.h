@@ -20,6 +20,8 @@ class LocalCloudKeyValueStore final : public CloudKeyValueStore {
 
   private:
     engine::Json& Keys();
+    // The key's value, null when it is not set.
+    const engine::Json* Find(std::string_view key);
 
     std::optional<engine::Json> keys_;
 };
