@@ -12,7 +12,9 @@
 #include "platform/cloud_functions/cloud_functions.h"
 #include "platform/cloud_functions/fake_cloud_functions.h"
 #include "platform/cloud_functions/local_cloud_functions.h"
+#include "platform/game_services/local_game_services.h"
 #include "platform/remote_config/local_remote_config.h"
+#include "platform/services_settings.h"
 #include "platform/remote_config/remote_config.h"
 #include "progress/progress_manager.h"
 #include "reader_drivers.h"
@@ -64,9 +66,16 @@ void FeedRemoteConfig(std::string_view input) {
 void FeedServicesFile(std::string_view input) {
     game_testing::GameRun run;
     engine::Log::SetStderrEnabled(false);
-    run.dataFolder().WriteRaw(platform::LocalCloudFunctions::kSettingsFile, input);
+    run.dataFolder().WriteRaw(platform::ServicesSettings::kFile, input);
     platform::LocalCloudFunctions functions;
     CheckServerTime(run, functions);
+    // The game services read the same file at every step.
+    platform::LocalGameServices services;
+    services.Authenticate(nullptr);
+    run.Step();
+    services.OpenSavedGame("PB_SaveGame", nullptr);
+    services.ReportScore("stars", 1, nullptr);
+    run.Step();
 }
 
 void FeedCloudFunctionsReply(std::string_view input) {
