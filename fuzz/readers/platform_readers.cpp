@@ -14,6 +14,7 @@
 #include "platform/cloud_functions/local_cloud_functions.h"
 #include "platform/remote_config/local_remote_config.h"
 #include "platform/remote_config/remote_config.h"
+#include "platform/service_settings.h"
 #include "progress/progress_manager.h"
 #include "reader_drivers.h"
 
@@ -64,7 +65,7 @@ void FeedRemoteConfig(std::string_view input) {
 void FeedServicesFile(std::string_view input) {
     game_testing::GameRun run;
     engine::Log::SetStderrEnabled(false);
-    run.dataFolder().WriteRaw(platform::LocalCloudFunctions::kSettingsFile, input);
+    run.dataFolder().WriteRaw(platform::kServiceSettingsFile, input);
     platform::LocalCloudFunctions functions;
     CheckServerTime(run, functions);
 }
