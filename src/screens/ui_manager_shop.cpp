@@ -42,6 +42,12 @@ constexpr Pack kLaserPacks[] = {
     {"300", 300, &UIManager::laserPackXXL, "laser300", "Best Value"},
 };
 
+// A colour given in bytes, as the art lists it.
+constexpr engine::Color Rgba(int r, int g, int b, int a) {
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            static_cast<float>(a) / 255.0f};
+}
+
 std::string PriceOf(const std::string& productId) {
     return IAPManager::instance != nullptr ? IAPManager::instance->GetLocalizedProductPriceString(productId) : "N/A";
 }
@@ -117,8 +123,8 @@ void UIManager::ShowShopScreen(bool includeSpins, bool includeLasers, bool showC
         UIShopItemGroup group;
         group.title = "Super Spin";
         group.items = ShopItems(kSpinPacks, PackKind::Spins, details);
-        group.titleBgColor = engine::Color{185, 64, 109, 255};
-        group.quantityTextColor = engine::Color{255, 123, 172, 255};
+        group.titleBgColor = Rgba(185, 64, 109, 255);
+        group.quantityTextColor = Rgba(255, 123, 172, 255);
         group.buttonImageIndex = 3;
         groups.push_back(std::move(group));
         spinsAdded = true;
@@ -127,8 +133,8 @@ void UIManager::ShowShopScreen(bool includeSpins, bool includeLasers, bool showC
         UIShopItemGroup group;
         group.title = "Laser";
         group.items = ShopItems(kLaserPacks, PackKind::Lasers, details);
-        group.titleBgColor = engine::Color{0, 147, 31, 255};
-        group.quantityTextColor = engine::Color{148, 226, 57, 255};
+        group.titleBgColor = Rgba(0, 147, 31, 255);
+        group.quantityTextColor = Rgba(148, 226, 57, 255);
         group.buttonImageIndex = 1;
         groups.push_back(std::move(group));
         lasersAdded = true;

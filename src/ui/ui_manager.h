@@ -59,6 +59,7 @@ class UIManager : public engine::Component {
     std::string uiStarPowerPrefab = "UIStarPower";
     std::string uiGiftBoxPrefab = "UIGiftBox";
     std::string uiVictoryPrefab = "UIVictory";
+    std::string uiStarterPackButtonPrefab = "UIStarterPackButton";
 
     // ---- Sounds (clip names) ---------------------------------------------------
     std::string clickClip = "ui_click";
