@@ -17,6 +17,9 @@ namespace {
 constexpr float kSlideInSeconds = 0.4f;
 constexpr int kSuccessFeedback = 4;
 constexpr int kTimeUnitFontSize = 54;
+// The rebuild of a pass popup whose pass ran out waits for the frame after
+// the popup's own update.
+constexpr float kRebuildDelaySeconds = 0.01f;
 
 struct Pack {
     const char* displayName;
@@ -107,6 +110,11 @@ std::vector<UIShopItem> ShopItems(const Pack (&packs)[N], PackKind kind, const s
     return items;
 }
 
+std::string PassEndsText(int secondsRemaining) {
+    return "Your Zezuzo Ziri ends in\n<color=green>" + Helper::timeRemainingShort(secondsRemaining, "0", kTimeUnitFontSize) +
+           "</color>";
+}
+
 void Show(std::shared_ptr<PopupDetails> details) {
     if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ShowPopup(std::move(details), 0, 0, kSlideInSeconds);
 }
@@ -166,20 +174,27 @@ void UIManager::ShowBubblePassPopup() {
     const std::string productId = IAPManager::ProductId("bubblepass");
     const std::weak_ptr<PopupDetails> shown = details;
     if (valid) {
-        const int remaining = progress->GetBubblePassSecondsRemaining();
-        details->message = "Your Zezuzo Ziri ends in\n<color=green>" +
-                           Helper::timeRemainingShort(remaining, "0", kTimeUnitFontSize) + "</color>";
+        details->message = PassEndsText(progress->GetBubblePassSecondsRemaining());
         details->actionButtonText = "OK";
-        // Built for a running pass, "OK" only closes; once the pass has run
-        // out, the popup still open is built again as the offer.
+        // Built for a running pass, "OK" only closes. The message counts
+        // down; once the pass has run out, the popup still open is built
+        // again as the offer.
         details->actionButtonOnClick = [shown] { CloseIfShowing(shown); };
-        Helper::PerformWithDelay(static_cast<float>(remaining) + 1.0f, [shown] {
-            UIPopupScript* popup = UIPopupScript::Instance();
-            const auto still = shown.lock();
-            if (popup != nullptr && still != nullptr && popup->IsPopupOpen() && popup->GetCurrentPopupDetails() == still &&
-                UIManager::instance != nullptr)
-                UIManager::instance->ShowBubblePassPopup();
-        });
+        details->GetRealtimeMessageText = [shown, rebuildAsked = std::make_shared<bool>(false)] {
+            const ProgressManager* now = ProgressManager::Instance();
+            const bool stillValid = now != nullptr && now->GetBubblePassIsValid();
+            if (!stillValid && !*rebuildAsked) {
+                *rebuildAsked = true;
+                Helper::PerformWithDelay(kRebuildDelaySeconds, [shown] {
+                    UIPopupScript* popup = UIPopupScript::Instance();
+                    const auto still = shown.lock();
+                    if (popup != nullptr && still != nullptr && popup->IsPopupOpen() &&
+                        popup->GetCurrentPopupDetails() == still && UIManager::instance != nullptr)
+                        UIManager::instance->ShowBubblePassPopup();
+                });
+            }
+            return PassEndsText(stillValid ? now->GetBubblePassSecondsRemaining() : 0);
+        };
     } else {
         details->message = "Get Zezuzo Ziri now!";
         details->actionButtonText = PriceOf(productId);
