@@ -8,6 +8,7 @@
 #include "frame/vibration_manager.h"
 #include "progress/progress_manager.h"
 #include "services/iap_manager.h"
+#include "ui/close_popup_if_showing.h"
 #include "ui/popup_details.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
@@ -59,15 +60,6 @@ void Purchase(const std::string& productId, std::function<void()> onSuccess, con
     if (IAPManager::instance != nullptr) IAPManager::instance->PurchaseProduct(productId, std::move(onSuccess), location);
 }
 
-// Closes the popup only while it still shows this record: a success that
-// arrives late never closes a dialog opened since.
-void CloseIfShowing(const std::weak_ptr<PopupDetails>& shown) {
-    UIPopupScript* popup = UIPopupScript::Instance();
-    const auto details = shown.lock();
-    if (popup != nullptr && details != nullptr && popup->IsPopupOpen() && popup->GetCurrentPopupDetails() == details)
-        popup->ClosePopup();
-}
-
 void PlaySuccessFeedback() {
     if (UIManager::instance != nullptr) UIManager::instance->PlayLong(UIManager::instance->purchaseSound);
     if (VibrationManager::instance != nullptr) VibrationManager::instance->TriggerFeedback(kSuccessFeedback);
@@ -88,7 +80,7 @@ void OnPackPurchased(PackKind kind, int quantity, const std::weak_ptr<PopupDetai
             ui->AnimateCounter(ui->uiLaserButton.Get(), quantity);
         }
     }
-    CloseIfShowing(shown);
+    ClosePopupIfShowing(shown);
 }
 
 template <std::size_t N>
@@ -179,7 +171,7 @@ void UIManager::ShowBubblePassPopup() {
         // Built for a running pass, "OK" only closes. The message counts
         // down; once the pass has run out, the popup still open is built
         // again as the offer.
-        details->actionButtonOnClick = [shown] { CloseIfShowing(shown); };
+        details->actionButtonOnClick = [shown] { ClosePopupIfShowing(shown); };
         details->GetRealtimeMessageText = [shown, rebuildAsked = std::make_shared<bool>(false)] {
             const ProgressManager* now = ProgressManager::Instance();
             const bool stillValid = now != nullptr && now->GetBubblePassIsValid();
@@ -204,7 +196,7 @@ void UIManager::ShowBubblePassPopup() {
                 [shown] {
                     PlaySuccessFeedback();
                     FirebaseHelper::SetUserPropertyHasValidBubblePass();
-                    CloseIfShowing(shown);
+                    ClosePopupIfShowing(shown);
                 },
                 "BubblePassPopup");
         };

@@ -14,6 +14,7 @@
 #include "frame/vibration_manager.h"
 #include "progress/progress_manager.h"
 #include "services/iap_manager.h"
+#include "ui/close_popup_if_showing.h"
 #include "ui/popup_details.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
@@ -31,16 +32,6 @@ ProgressManager* Progress() {
 
 std::shared_ptr<RewardItem> Content(const RewardStringEnum& kind, int quantity) {
     return std::make_shared<RewardItem>(kind, quantity);
-}
-
-// Closes the popup only while it still shows this offer; answers whether it did.
-bool CloseIfShowing(const std::weak_ptr<PopupDetails>& shown) {
-    UIPopupScript* popup = UIPopupScript::Instance();
-    const auto details = shown.lock();
-    if (popup == nullptr || details == nullptr || !popup->IsPopupOpen() || popup->GetCurrentPopupDetails() != details)
-        return false;
-    popup->ClosePopup();
-    return true;
 }
 
 }  // namespace
@@ -130,12 +121,19 @@ void UIStarterPackButtonScript::ShowStatusPopup(std::function<void()> OnComplete
     const std::string productId = IAPManager::ProductId(kProductSuffix);
     details->actionButtonText =
         IAPManager::instance != nullptr ? IAPManager::instance->GetLocalizedProductPriceString(productId) : "N/A";
-    details->actionButtonOnClick = [productId, shown, OnComplete] {
+    // The close button and a purchase both end the offer: its completion runs once.
+    auto completion = std::make_shared<std::function<void()>>(std::move(OnComplete));
+    const auto complete = [completion] {
+        std::function<void()> action = std::move(*completion);
+        *completion = nullptr;
+        if (action) action();
+    };
+    details->actionButtonOnClick = [productId, shown, complete] {
         const ProgressManager* progress = Progress();
         if (progress == nullptr || progress->GetStarterPackPurchased() || IAPManager::instance == nullptr) return;
         IAPManager::instance->PurchaseProduct(
             productId,
-            [shown, OnComplete] {
+            [shown, complete] {
                 UIManager* ui = UIManager::instance;
                 if (ui != nullptr) ui->PlayLong(ui->purchaseSound);
                 if (VibrationManager::instance != nullptr) VibrationManager::instance->TriggerFeedback(kSuccessFeedback);
@@ -143,16 +141,16 @@ void UIStarterPackButtonScript::ShowStatusPopup(std::function<void()> OnComplete
                     ui->AnimateCounter(ui->GetSpinCounter(), kCountedUpBoosters);
                     ui->AnimateCounter(ui->GetLaserCounter(), kCountedUpBoosters);
                 }
-                // A late delivery finds the offer closed (its close button
-                // already ran OnComplete) or gone with its scene: OnComplete
-                // then stays unrun, so a step of the map never runs twice.
-                if (CloseIfShowing(shown) && OnComplete) OnComplete();
+                // A late delivery finds the offer gone with its scene, or
+                // closed and completed already: a step of the map never
+                // runs twice, nor for a map that is gone.
+                if (ClosePopupIfShowing(shown)) complete();
             },
             "StarterPackPopup");
     };
-    details->closeButtonOnClick = [OnComplete] {
+    details->closeButtonOnClick = [complete] {
         if (UIPopupScript* open = UIPopupScript::Instance()) open->ClosePopup();
-        if (OnComplete) OnComplete();
+        complete();
     };
     popup->ShowPopup(details, 0, 0, kSlideInSeconds);
     FirebaseHelper::Log("StarterPackPopupShown");

@@ -267,21 +267,21 @@ TEST_F(IngameBoostersTest, RefusalsShowTheirMessageOrTheShopAndCostNothing) {
     auto meteor = [](PlayManager& p) { p.onMeteorButton(); };
     const auto none = [] {};
     const std::vector<Case> cases = {
-        {"spin locked", 4, 1, 1, 1, none, spin, "Super Spin unlocks after level 5!", ""},
-        {"laser locked", 3, 1, 1, 1, none, laser, "Laser unlocks after level 4!", ""},
-        {"meteor locked", 45, 1, 1, 1, none, meteor, "Meteor unlocks after level 46!", ""},
+        {"spin locked", 4, 1, 1, 1, none, spin, "Super Spin unlocks after level 5!", "", ""},
+        {"laser locked", 3, 1, 1, 1, none, laser, "Laser unlocks after level 4!", "", ""},
+        {"meteor locked", 45, 1, 1, 1, none, meteor, "Meteor unlocks after level 46!", "", ""},
         {"laser already on", 46, 1, 1, 1, [this] { gs().laserMode = true; }, laser,
-         "Laser is on!\nOnce activated, it stays on\nuntil you lose a level.", ""},
+         "Laser is on!\nOnce activated, it stays on\nuntil you lose a level.", "", ""},
         {"no spins", 46, 1, 0, 1, none, spin, "-", "", "Super Spin"},
         {"no lasers", 46, 0, 1, 1, none, laser, "-", "", "Laser"},
-        {"no meteors, switch off", 46, 1, 1, 0, none, meteor, "This feature has been disabled", ""},
+        {"no meteors, switch off", 46, 1, 1, 0, none, meteor, "This feature has been disabled", "", ""},
         {"no meteors, switch on", 46, 1, 1, 0,
          [this] {
              FirebaseHelper::SetIsSafeToCallFirebase(true);
              remoteConfig.values["enable_meteor_booster"] = true;
          },
          meteor, "-",
-         "Booster purchase popup would open: Meteor x3 (com.quillmoor.pomberly.ingameboostermeteor, FREE)"},
+         "Booster purchase popup would open: Meteor x3 (com.quillmoor.pomberly.ingameboostermeteor, FREE)", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,8 @@
 #include "platform/attribution/attribution.h"
 #include "platform/attribution/fake_attribution.h"
 #include "platform/purchasing/fake_purchasing.h"
+#include "platform/remote_config/fake_remote_config.h"
+#include "platform/remote_config/remote_config.h"
 #include "platform/purchasing/purchasing.h"
 #include "progress/progress_data.h"
 #include "progress/progress_manager.h"
@@ -51,6 +53,7 @@ class PurchaseFixture : public ::testing::Test {
         platform::Analytics::Install(&analytics);
         platform::Attribution::Install(&attribution);
         platform::Purchasing::Install(&store);
+        platform::RemoteConfig::Install(&remoteConfig);
         game->dataFolder().WriteRaw("data.json", progressFile);
         log = std::make_unique<engine::testing::LogCapture>();
         game->Launch();
@@ -99,4 +102,5 @@ class PurchaseFixture : public ::testing::Test {
     platform::FakeAnalytics analytics;
     platform::FakeAttribution attribution;
     platform::FakePurchasing store;
+    platform::FakeRemoteConfig remoteConfig;
 };
