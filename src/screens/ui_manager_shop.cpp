@@ -102,6 +102,26 @@ std::vector<UIShopItem> ShopItems(const Pack (&packs)[N], PackKind kind, const s
     return items;
 }
 
+struct GroupLook {
+    const char* title;
+    engine::Color titleBgColor;
+    engine::Color quantityTextColor;
+    int buttonImageIndex;
+};
+
+constexpr GroupLook kSpinGroup{"Super Spin", Rgba(185, 64, 109, 255), Rgba(255, 123, 172, 255), 3};
+constexpr GroupLook kLaserGroup{"Laser", Rgba(0, 147, 31, 255), Rgba(148, 226, 57, 255), 1};
+
+UIShopItemGroup ShopGroup(const GroupLook& look, std::vector<UIShopItem> items) {
+    UIShopItemGroup group;
+    group.title = look.title;
+    group.items = std::move(items);
+    group.titleBgColor = look.titleBgColor;
+    group.quantityTextColor = look.quantityTextColor;
+    group.buttonImageIndex = look.buttonImageIndex;
+    return group;
+}
+
 std::string PassEndsText(int secondsRemaining) {
     return "Your Zezuzo Ziri ends in\n<color=green>" + Helper::timeRemainingShort(secondsRemaining, "0", kTimeUnitFontSize) +
            "</color>";
@@ -117,28 +137,10 @@ void UIManager::ShowShopScreen(bool includeSpins, bool includeLasers, bool showC
     ProgressManager* progress = ProgressManager::Instance();
     auto details = std::make_shared<PopupDetails>();
     std::vector<UIShopItemGroup> groups;
-    bool spinsAdded = false;
-    bool lasersAdded = false;
-    if (progress != nullptr && progress->IsSpinUnlocked() && includeSpins) {
-        UIShopItemGroup group;
-        group.title = "Super Spin";
-        group.items = ShopItems(kSpinPacks, PackKind::Spins, details);
-        group.titleBgColor = Rgba(185, 64, 109, 255);
-        group.quantityTextColor = Rgba(255, 123, 172, 255);
-        group.buttonImageIndex = 3;
-        groups.push_back(std::move(group));
-        spinsAdded = true;
-    }
-    if (progress != nullptr && progress->IsLaserUnlocked() && includeLasers) {
-        UIShopItemGroup group;
-        group.title = "Laser";
-        group.items = ShopItems(kLaserPacks, PackKind::Lasers, details);
-        group.titleBgColor = Rgba(0, 147, 31, 255);
-        group.quantityTextColor = Rgba(148, 226, 57, 255);
-        group.buttonImageIndex = 1;
-        groups.push_back(std::move(group));
-        lasersAdded = true;
-    }
+    const bool spinsAdded = progress != nullptr && progress->IsSpinUnlocked() && includeSpins;
+    const bool lasersAdded = progress != nullptr && progress->IsLaserUnlocked() && includeLasers;
+    if (spinsAdded) groups.push_back(ShopGroup(kSpinGroup, ShopItems(kSpinPacks, PackKind::Spins, details)));
+    if (lasersAdded) groups.push_back(ShopGroup(kLaserGroup, ShopItems(kLaserPacks, PackKind::Lasers, details)));
     details->title = "Shop";
     details->isCloseButtonVisible = true;
     details->showShopMarquee = true;
