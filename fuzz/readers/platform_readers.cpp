@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/io/storage.h"
@@ -16,6 +17,7 @@
 #include "platform/remote_config/remote_config.h"
 #include "platform/service_settings.h"
 #include "progress/progress_manager.h"
+#include "services/iap_manager.h"
 #include "reader_drivers.h"
 
 namespace reader_fuzzing {
@@ -68,6 +70,11 @@ void FeedServicesFile(std::string_view input) {
     run.dataFolder().WriteRaw(platform::kServiceSettingsFile, input);
     platform::LocalCloudFunctions functions;
     CheckServerTime(run, functions);
+    // The local store reads the same file: its start, one purchase and its delivery.
+    engine::GameObject::Create("IAPManager")->AddComponent<IAPManager>();
+    run.Step(2);
+    if (IAPManager::instance != nullptr) IAPManager::instance->PurchaseProduct(IAPManager::ProductId("laser10"), [] {}, "Fuzz");
+    run.Step(3);
 }
 
 void FeedCloudFunctionsReply(std::string_view input) {
