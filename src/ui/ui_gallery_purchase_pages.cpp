@@ -12,8 +12,12 @@ namespace {
 
 constexpr const char* kStarterPackButtonName = "GalleryStarterPackButton";
 
+// Each page starts clean: no starter pack button, and no gift box of the
+// page before, which stays over everything until its claim.
 void RemoveStarterPackButton() {
     if (engine::GameObject* button = engine::GameObject::Find(kStarterPackButtonName)) engine::Object::Destroy(button);
+    if (UIManager::instance == nullptr) return;
+    if (engine::GameObject* box = UIManager::instance->uiGiftBox.Get()) engine::Object::Destroy(box);
 }
 
 void Shop() {

@@ -33,7 +33,10 @@ class IngameBoostersTest : public LevelSetupTest {
         StartLevel(1);
         game.Step();
     }
-    ~IngameBoostersTest() override { UIManager::ResetRunState(); }
+    ~IngameBoostersTest() override {
+        UIManager::ResetRunState();
+        UIPopupScript::ResetRunState();
+    }
 
     // Stars on the first n levels and none after them.
     void CompleteLevels(int n) {
@@ -266,6 +269,9 @@ TEST_F(IngameBoostersTest, RefusalsShowTheirMessageOrTheShopAndCostNothing) {
     auto spin = [](PlayManager& p) { p.onSpinButton(false); };
     auto meteor = [](PlayManager& p) { p.onMeteorButton(); };
     const auto none = [] {};
+    // The scene's canvases, with the popup the shop opens in.
+    ui->InitializeCanvas(true);
+    game.Step();
     const std::vector<Case> cases = {
         {"spin locked", 4, 1, 1, 1, none, spin, "Super Spin unlocks after level 5!", "", ""},
         {"laser locked", 3, 1, 1, 1, none, laser, "Laser unlocks after level 4!", "", ""},
@@ -312,7 +318,6 @@ TEST_F(IngameBoostersTest, RefusalsShowTheirMessageOrTheShopAndCostNothing) {
             ASSERT_TRUE(shown->shopItemGroups.has_value());
             ASSERT_EQ(shown->shopItemGroups->size(), 1u);
             EXPECT_EQ(shown->shopItemGroups->front().title, c.shopGroup);
-            popup->ClosePopup();
         }
         EXPECT_EQ(progress().GetLaserCount(), c.lasers);
         EXPECT_EQ(progress().GetSpinCount(), c.spins);
@@ -324,6 +329,10 @@ TEST_F(IngameBoostersTest, RefusalsShowTheirMessageOrTheShopAndCostNothing) {
         EXPECT_TRUE(saveExists());
         // Opening the shop is its only event.
         EXPECT_EQ(analytics.events.size(), events + (c.shopGroup.empty() ? 0 : 1));
+        if (shown != nullptr) {
+            popup->ClosePopup();
+            game.StepSeconds(1);
+        }
     }
 }
 
