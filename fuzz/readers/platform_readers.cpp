@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/io/storage.h"
@@ -14,10 +15,11 @@
 #include "platform/cloud_functions/local_cloud_functions.h"
 #include "platform/game_services/local_game_services.h"
 #include "platform/remote_config/local_remote_config.h"
-#include "platform/services_settings.h"
 #include "platform/remote_config/remote_config.h"
+#include "platform/services_settings.h"
 #include "progress/progress_manager.h"
 #include "reader_drivers.h"
+#include "services/iap_manager.h"
 
 namespace reader_fuzzing {
 namespace {
@@ -76,6 +78,13 @@ void FeedServicesFile(std::string_view input) {
     services.OpenSavedGame("PB_SaveGame", nullptr);
     services.ReportScore("stars", 1, nullptr);
     run.Step();
+    // The local store reads the same file: its start, one purchase and its delivery.
+    engine::GameObject::Create("IAPManager")->AddComponent<IAPManager>();
+    run.Step(2);
+    if (IAPManager::instance != nullptr)
+        IAPManager::instance->PurchaseProduct(
+            IAPManager::ProductId("laser10"), [] {}, "Fuzz");
+    run.Step(3);
 }
 
 void FeedCloudFunctionsReply(std::string_view input) {

@@ -4,6 +4,7 @@
 #include "ui/ui_manager.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
+#include "ui/ui_starter_pack_template.h"
 
 namespace {
 
@@ -50,5 +51,6 @@ void UIManager::RegisterAssets() {
     UIGiftBoxTemplate::RegisterAll();
     UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
+    UIStarterPackTemplate::RegisterAll();
     RegisterSounds();
 }
