@@ -91,11 +91,12 @@ int Canvas::drawLayer() const {
 }
 
 Camera* Canvas::PlacingCamera() const {
-    return renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.Get() : nullptr;
+    return renderMode_ != RenderMode::ScreenSpaceOverlay ? worldCamera_.Get() : nullptr;
 }
 
 void Canvas::UpdatePlacement() {
     if (!isRootCanvas()) return;
+    if (renderMode_ == RenderMode::WorldSpace && PlacingCamera() != nullptr) return;
     RectTransform* rect = rectTransform();
     const Vec2 screen = ScreenSize();
     const float scale = scaleFactor();
@@ -123,7 +124,11 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
     const Canvas* root = rootCanvas();
     if (const Camera* camera = root->PlacingCamera()) {
-        return camera->ScreenToWorldPoint({screen.x, screen.y, root->planeDistance_});
+        // A world canvas's plane is where its object stands.
+        const float depth = root->renderMode_ == RenderMode::WorldSpace
+                                ? root->transform()->position().z - camera->transform()->position().z
+                                : root->planeDistance_;
+        return camera->ScreenToWorldPoint({screen.x, screen.y, depth});
     }
     return {screen.x, screen.y, 0};
 }
