@@ -42,6 +42,18 @@ constexpr float kFirstClipDelay = 0.75f;
 constexpr float kStarInterval = 0.5f;
 constexpr float kStarDuration = 0.5f;
 
+// Long numbers get a smaller size so they stay on the button.
+float NumberSize(const std::string& number) {
+    if (number.size() <= 2) return 84;
+    return number.size() == 3 ? 70 : 56;
+}
+
+void SetNumber(engine::Text* text, const std::string& number) {
+    if (text == nullptr) return;
+    text->SetText(number);
+    text->SetFontSize(NumberSize(number));
+}
+
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
@@ -101,10 +113,8 @@ void MapButtonScript::ShowStars(const std::array<bool, 3>& on, const std::array<
 void MapButtonScript::SetupButton(int levelNum, bool isActivated, int stars) {
     level = levelNum;
     const std::string number = std::to_string(levelNum);
-    if (engine::Text* text = levelText.Get()) text->SetText(number);
-    if (engine::GameObject* locked = deactivatedVersion.Get()) {
-        if (auto* text = locked->GetComponentInChildren<engine::Text>()) text->SetText(number);
-    }
+    SetNumber(levelText.Get(), number);
+    if (engine::GameObject* locked = deactivatedVersion.Get()) SetNumber(locked->GetComponentInChildren<engine::Text>(true), number);
     switch (stars) {
         case 1: ShowStars({true, false, false}, {false, true, true}); break;
         case 2: ShowStars({true, true, false}, {false, false, true}); break;
@@ -132,7 +142,7 @@ void MapButtonScript::SetupButton(int levelNum, bool isActivated, int stars) {
 void MapButtonScript::InitializeAsDeactivated() {
     if (engine::GameObject* locked = deactivatedVersion.Get()) {
         locked->SetActive(true);
-        if (auto* text = locked->GetComponentInChildren<engine::Text>()) text->SetText(ShownNumber());
+        SetNumber(locked->GetComponentInChildren<engine::Text>(true), ShownNumber());
     }
     if (engine::Text* text = levelText.Get()) text->SetEnabled(false);
     if (engine::Image* face = image.Get()) face->SetEnabled(false);

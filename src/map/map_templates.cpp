@@ -149,10 +149,10 @@ engine::GameObject* BuildCloudBarrier() {
     engine::RectTransform* root = Root("MapCloudBarrier", {1536, 100});
     engine::GameObject* object = root->gameObject();
     engine::RectTransform* cloudRect = UIBuilder::Rect("Clouds", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0},
-                                                       {1800, 1300}, {0, -260});
+                                                       {1800, 1300}, {0, -60});
     engine::Image* clouds = UIBuilder::Picture(cloudRect, "map_cloud_bank", engine::Color::White(), true);
 
-    engine::RectTransform* panel = UIBuilder::Centered("LockPanel", root->transform(), {260, 260}, {0, 330});
+    engine::RectTransform* panel = UIBuilder::Centered("LockPanel", root->transform(), {260, 260}, {0, 420});
     auto* animator = panel->gameObject()->AddComponent<engine::Animator>();
     AddLockMoves(animator);
     UIBuilder::Picture(panel, "map_lock_panel");
@@ -161,7 +161,7 @@ engine::GameObject* BuildCloudBarrier() {
     engine::Button* info = UIBuilder::IconButton("InfoButton", panel->transform(), {100, 100}, "ui_info_button");
     if (auto* rect = info->gameObject()->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({130, 90});
 
-    engine::RectTransform* bubble = UIBuilder::Centered("SpeechBubble", root->transform(), {820, 170}, {0, 610});
+    engine::RectTransform* bubble = UIBuilder::Centered("SpeechBubble", root->transform(), {980, 170}, {0, 700});
     UIBuilder::Picture(bubble, "ui_hint_bubble");
     UIBuilder::Tail(bubble, "ui_hint_bubble_tail", {0.5f, 0});
     engine::RectTransform* row = UIBuilder::Fill("Row", bubble->transform(), 20);
@@ -169,7 +169,7 @@ engine::GameObject* BuildCloudBarrier() {
     engine::RectTransform* clock = UIBuilder::Centered("ClockSymbol", row->transform(), {90, 90});
     UIBuilder::Ask(clock, 90, 90);
     UIBuilder::Picture(clock, "map_clock");
-    engine::RectTransform* textRect = UIBuilder::Centered("SpeechText", row->transform(), {600, 110});
+    engine::RectTransform* textRect = UIBuilder::Centered("SpeechText", row->transform(), {760, 110});
     engine::Text* text = UIBuilder::Label(textRect, "Collect", 62, engine::Alignment::MiddleCenter, UIBuilder::kInk, true);
     engine::RectTransform* starInfo = UIBuilder::Centered("StarInfo", row->transform(), {200, 110});
     UIBuilder::Ask(starInfo, 200, 110);

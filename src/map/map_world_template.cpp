@@ -7,6 +7,9 @@
 #include "engine/ui/rect_transform.h"
 
 namespace MapWorldTemplate {
+namespace {
+constexpr float kSeamOverlap = 0.08f;
+}
 
 engine::GameObject* Build(const WorldTemplate& world, engine::Vec3 position, engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create(world.name.value_or("World"), parent);
@@ -22,7 +25,9 @@ engine::GameObject* Build(const WorldTemplate& world, engine::Vec3 position, eng
 
     engine::GameObject* picture = engine::GameObject::Create("Picture", object->transform());
     auto* pictureRect = picture->AddComponent<engine::RectTransform>();
-    pictureRect->Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    // A hair taller than the world, so no gap opens between two worlds
+    // where the pictures' edges are rounded to pixels.
+    pictureRect->Place({0, 0}, {1, 1}, {0.5f, 0}, {0, kSeamOverlap}, {0, 0});
     auto* image = picture->AddComponent<engine::Image>();
     image->SetSprite(world.picture.value_or(""));
     image->SetRaycastTarget(false);
