@@ -72,11 +72,12 @@ TEST(ShippedWorldsTest, LooksFollowTheAmbienceHeights) {
 TEST(WorldValidatorTest, NamesEachFault) {
     const auto plan = MapPlan::Plan();
     const std::vector<WorldTemplate> sound = MapPlan::Templates(plan);
+    std::map<std::string, std::string> drawn;
+    for (std::size_t w = 0; w < plan.size(); ++w) drawn[MapPlan::PictureName(plan[w].number)] = WorldPicture::Draw(plan, w);
     const PictureReader pictures = [&](const std::string& sprite) -> std::optional<std::string> {
-        for (std::size_t w = 0; w < plan.size(); ++w) {
-            if (MapPlan::PictureName(plan[w].number) == sprite) return WorldPicture::Draw(plan, w);
-        }
-        return std::nullopt;
+        const auto found = drawn.find(sprite);
+        if (found == drawn.end()) return std::nullopt;
+        return found->second;
     };
     ASSERT_TRUE(ValidateWorlds(WorldText::Write(sound), pictures).empty());
 

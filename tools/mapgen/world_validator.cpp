@@ -14,8 +14,10 @@ std::string WorldLabel(std::size_t index) { return "world " + std::to_string(ind
 // The width and height an SVG declares, none when it declares none.
 std::optional<std::pair<int, int>> DeclaredSize(const std::string& svg) {
     static const std::regex kSize(R"re(<svg[^>]*\bwidth="(\d+)"[^>]*\bheight="(\d+)")re");
+    // The size is on the opening tag, at the start of the file.
+    const std::string head = svg.substr(0, svg.find('>') + 1);
     std::smatch match;
-    if (!std::regex_search(svg, match, kSize)) return std::nullopt;
+    if (!std::regex_search(head, match, kSize)) return std::nullopt;
     return std::make_pair(std::stoi(match[1]), std::stoi(match[2]));
 }
 

@@ -62,8 +62,8 @@ TEST_F(WorldCanvasTest, PointersFindItsGraphicsWhereTheCameraShowsThem) {
 TEST_F(WorldCanvasTest, RaycastsSwitchOffPerCanvas) {
     Canvas* open = MakeWorldCanvas(-20);
     Canvas* locked = MakeWorldCanvas(0);
-    Image* openButton = MakeImage("Open", open, {2, 2}, {0, 10});
-    MakeImage("Locked", locked, {2, 2}, {0, 10});
+    Image* openButton = MakeImage("Open", open, {2, 2});  // at (0, -10)
+    MakeImage("Locked", locked, {2, 2});                // at (0, 10)
     locked->SetRaycastsEnabled(false);
     game.Step();
     EXPECT_FALSE(EventSystem::IsPointerOverUI(locked, ScreenOf({0, 10})));
