@@ -8,7 +8,7 @@
 
 namespace MapWorldTemplate {
 namespace {
-constexpr float kSeamOverlap = 0.08f;
+constexpr float kSeamOverlap = 0.03f;
 }
 
 engine::GameObject* Build(const WorldTemplate& world, engine::Vec3 position, engine::Transform* parent) {

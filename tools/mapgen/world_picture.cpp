@@ -180,7 +180,9 @@ class Svg {
         constexpr int kStops = 16;
         for (int s = 0; s <= kStops; ++s) {
             const double f = static_cast<double>(s) / kStops;
-            text += "<stop offset=\"" + Num(f) + "\" stop-color=\"" + Hex(colour(bottom_ + height_ * (1 - f))) + "\"/>";
+            char offset[16];
+            std::snprintf(offset, sizeof offset, "%.4f", f);
+            text += "<stop offset=\"" + std::string(offset) + "\" stop-color=\"" + Hex(colour(bottom_ + height_ * (1 - f))) + "\"/>";
         }
         defs_ += text + "</linearGradient>\n";
         return "url(#" + id + ")";
