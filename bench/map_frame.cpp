@@ -1,7 +1,10 @@
 // The world map as the player sees it: the whole game started headless and
 // opened on "Map".
-//  - BM_MapFrameWhileCoasting: one whole headless frame while the map
-//    coasts through completed levels, the button pool fully lent out;
+//  - BM_MapFrameWhileCoasting: the map's own frame step (scroller,
+//    ambience, camera fit, button pool) while the map coasts through
+//    completed levels, the button pool fully lent out;
+//  - BM_HeadlessMapFrameWhileCoasting: the whole headless frame around it
+//    (UI layout and drawing of what is in view included);
 //  - BM_OpenMap: opening "Map" (scene build, layout and its first frame)
 //    for a player with every level of all 158 worlds completed, so every
 //    world is placed.
@@ -77,8 +80,10 @@ class MapRun {
     std::unique_ptr<engine::Application> application_;
 };
 
-void BM_MapFrameWhileCoasting(benchmark::State& state) {
-    MapRun run(400);
+// Coasts back and forth between levels 60 and 340, about a level a frame;
+// frame runs one frame.
+template <typename Frame>
+void Coast(benchmark::State& state, MapRun& run, Frame frame) {
     if (!run.onMap() || MapManager::instance == nullptr) {
         state.SkipWithError("the map did not open");
         return;
@@ -90,17 +95,27 @@ void BM_MapFrameWhileCoasting(benchmark::State& state) {
     float direction = 1;
     scrolling->SetCameraY(low, 0.3f);
     for (auto _ : state) {
-        // Coast back and forth between levels 60 and 340, about a level a frame.
         const float y = engine::Camera::main()->transform()->position().y;
         if (y > high) direction = -1;
         if (y < low) direction = 1;
         scrolling->freeScrollingOn = true;
         scrolling->deltaY = 0.3f * direction;
-        run.Step();
+        frame();
     }
     state.counters["lentButtons"] = static_cast<double>(map.visibleButtons.size());
 }
+
+void BM_MapFrameWhileCoasting(benchmark::State& state) {
+    MapRun run(400);
+    Coast(state, run, [] { MapManager::instance->MapFrame(); });
+}
 BENCHMARK(BM_MapFrameWhileCoasting)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessMapFrameWhileCoasting(benchmark::State& state) {
+    MapRun run(400);
+    Coast(state, run, [&run] { run.Step(); });
+}
+BENCHMARK(BM_HeadlessMapFrameWhileCoasting)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenMap(benchmark::State& state) {
     MapRun run(158 * 11);

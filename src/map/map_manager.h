@@ -109,6 +109,10 @@ class MapManager : public engine::Component {
     static int GetTimeStamp();
     void StartMapScene();
 
+    // One frame of the open map, in this order: the scroller, the ambience,
+    // the camera fit, then the pool's pruning and padding.
+    void MapFrame();
+
     // ---- Scene set-up ------------------------------------------------------------
     // Sets the map up when "Map" becomes active and runs its opening steps.
     void InitializeScene();

@@ -20,7 +20,10 @@ constexpr float kVolumeKept = 0.9f;
 bool MapManager::IsMapSceneActive() const { return engine::SceneManager::ActiveSceneName() == SceneNames::kMap; }
 
 void MapManager::Update() {
-    if (!IsMapSceneActive() || instance != this) return;
+    if (IsMapSceneActive() && instance == this) MapFrame();
+}
+
+void MapManager::MapFrame() {
     engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr || !worldContainer) return;
     if (SmoothVerticalScrolling* scrolling = GetScrollingScript()) scrolling->ManualUpdate();

@@ -86,20 +86,20 @@ void SmoothVerticalScrolling::ManualUpdate() {
         if (y() + s > totalScrollingAreaHeight && !held) moveBy((totalScrollingAreaHeight - s) * (1 - k) + k * y() - y());
         if (y() - s < 0 && !held) moveBy(s * (1 - k) + k * y() - y());
     }
-    PaintBackground(y(), s, totalScrollingAreaHeight);
-}
-
-void SmoothVerticalScrolling::PaintBackground(float y, float halfHeight, float top) const {
-    engine::Camera* camera = Cam();
-    if (y + halfHeight > top) camera->SetBackgroundColor(kAboveTopColor);
-    if (y - halfHeight < 0) camera->SetBackgroundColor(kBelowBottomColor);
+    // Also in UI mode: above the top white, below the bottom blue-grey.
+    if (y() + s > totalScrollingAreaHeight) camera->SetBackgroundColor(kAboveTopColor);
+    if (y() - s < 0) camera->SetBackgroundColor(kBelowBottomColor);
 }
 
 void SmoothVerticalScrolling::OnEnable() {
     engine::Camera* camera = Cam();
     if (camera == nullptr) return;
-    // A view across the middle ends up blue-grey.
-    PaintBackground(camera->transform()->position().y, camera->orthographicSize(), totalScrollingAreaHeight / 2);
+    // Split at half the scroll height: a view across the middle ends up blue-grey.
+    const float y = camera->transform()->position().y;
+    const float s = camera->orthographicSize();
+    const float middle = totalScrollingAreaHeight / 2;
+    if (y + s > middle) camera->SetBackgroundColor(kAboveTopColor);
+    if (y - s < middle) camera->SetBackgroundColor(kBelowBottomColor);
 }
 
 void SmoothVerticalScrolling::SetCameraY(float yPosition, float ySpeed) {

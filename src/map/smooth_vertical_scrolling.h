@@ -46,5 +46,4 @@ class SmoothVerticalScrolling : public engine::Component {
     // The damping of a step while the view is past an end: exp(-overshoot x stiffness x fps).
     float RubberBand(float y, float halfHeight, float fps) const;
     bool IsPastAnEnd(float y, float halfHeight) const;
-    void PaintBackground(float y, float halfHeight, float top) const;
 };

@@ -6,6 +6,8 @@
 #include "map/cloud_barrier_script.h"
 #include "frame/helper.h"
 #include "map_scene_fixture.h"
+#include "ui/popup_details.h"
+#include "ui/ui_popup_script.h"
 #include "progress/progress_manager.h"
 
 namespace map_testing {
@@ -114,6 +116,20 @@ TEST_F(MapLayoutTest, WithEveryPublishedWorldOpenTheBarrierCountsDown) {
     ASSERT_NE(barrier, nullptr);
     EXPECT_EQ(barrier->currentDisplayMode, CloudBarrierScript::DisplayMode::NEW_WORLD_PUBLISH_COUNTDOWN);
     EXPECT_EQ(barrier->speechBubbleText.Get()->text(), "New Levels Coming Soon!");
+
+    // The info button offers to reload only once the release is due.
+    int seconds = 90;
+    barrier->Setup(std::function<int()>([&seconds] { return seconds; }));
+    const auto tapInfo = [&] {
+        barrier->infoButton.Get()->Click();
+        game.Step();
+        return UIPopupScript::Instance()->currentPopupDetails;
+    };
+    EXPECT_EQ(tapInfo()->title, "Coming Soon");
+    seconds = 0;
+    const auto reload = tapInfo();
+    EXPECT_EQ(reload->title, "New Levels");
+    EXPECT_EQ(reload->actionButtonText, "Reload Levels");
 }
 
 TEST_F(MapLayoutTest, ReplayingAnOldLevelKeepsItsNeighboursAndGlows) {

@@ -116,6 +116,21 @@ void Canvas::UpdatePlacement() {
     transform()->SetLocalEulerZ(0);
 }
 
+bool Canvas::IsInView() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode_ != RenderMode::WorldSpace || root->PlacingCamera() == nullptr) return true;
+    const Vec2 screen = ScreenSize();
+    float left = screen.x, right = 0, bottom = screen.y, top = 0;
+    for (const Vec3& corner : root->rectTransform()->GetWorldCorners()) {
+        const Vec2 at = WorldToScreen(corner);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y);
+        top = std::max(top, at.y);
+    }
+    return right >= 0 && left <= screen.x && top >= 0 && bottom <= screen.y;
+}
+
 Vec2 Canvas::WorldToScreen(Vec3 world) const {
     if (const Camera* camera = rootCanvas()->PlacingCamera()) return camera->WorldToScreenPoint(world).xy();
     return world.xy();

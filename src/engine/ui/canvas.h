@@ -53,6 +53,10 @@ public:
 
     // Sizes and places the canvas for the current screen and camera.
     void UpdatePlacement();
+    // False for a world canvas whose rectangle lies wholly off its camera's
+    // view: it is then neither laid out nor drawn (with whatever of its
+    // children reaches outside the rectangle).
+    bool IsInView() const;
     Vec2 WorldToScreen(Vec3 world) const;
     // The point of the canvas plane under a screen point.
     Vec3 ScreenToWorld(Vec2 screen) const;

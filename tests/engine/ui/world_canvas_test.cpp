@@ -73,5 +73,20 @@ TEST_F(WorldCanvasTest, RaycastsSwitchOffPerCanvas) {
     EXPECT_TRUE(EventSystem::IsPointerOverUI(nullptr, ScreenOf({0, 10})));
 }
 
+TEST_F(WorldCanvasTest, OnlyCanvasesTheCameraSeesAreDrawn) {
+    Canvas* seen = MakeWorldCanvas(-5);
+    Canvas* above = MakeWorldCanvas(21);
+    MakeImage("Seen", seen, {2, 2});
+    MakeImage("Above", above, {2, 2});
+    game.Step();
+    EXPECT_TRUE(seen->IsInView());
+    EXPECT_FALSE(above->IsInView());
+    camera_->transform()->SetPosition({0, 10, -10});
+    EXPECT_TRUE(above->IsInView());
+    camera_->transform()->SetPosition({0, 60, -10});
+    EXPECT_FALSE(seen->IsInView());
+    EXPECT_FALSE(above->IsInView());
+}
+
 }  // namespace
 }  // namespace engine
