@@ -132,6 +132,26 @@ TEST_F(MapLayoutTest, WithEveryPublishedWorldOpenTheBarrierCountsDown) {
     EXPECT_EQ(reload->actionButtonText, "Reload Levels");
 }
 
+// Back from a first three-star win of the highest level: the stars fly into
+// its button, the barrier counts them off, then the next level opens.
+TEST_F(MapLayoutTest, AfterAFirstWinTheStarsFlyInAndTheNextLevelOpens) {
+    OpenMap(5, 5, [](int) { return 3; }, [] { GameManager::instance->passingVariables.newStarsToAnimate = 3; });
+    EXPECT_EQ(GameManager::instance->passingVariables.newStarsToAnimate, 0) << "consumed";
+    MapButtonScript* won = ButtonOf(5);
+    MapButtonScript* next = ButtonOf(6);
+    ASSERT_TRUE(won != nullptr && next != nullptr);
+    CloudBarrierScript* barrier = Map().GetCloudBarrierScript();
+    game.StepSeconds(3);
+    EXPECT_EQ(ShownStars(*won), 3);
+    EXPECT_EQ(barrier->counterValueBuffer, 0);
+    EXPECT_FALSE(next->isDeactivated);
+    EXPECT_TRUE(IsOpen(next));
+    // Shown once: the next visit animates nothing.
+    ASSERT_TRUE(GoTo("Menu"));
+    ASSERT_TRUE(GoTo("Map"));
+    EXPECT_FALSE(ButtonOf(6)->isDeactivated);
+}
+
 TEST_F(MapLayoutTest, ReplayingAnOldLevelKeepsItsNeighboursAndGlows) {
     OpenMap(60, 12);
     for (int level : {11, 12, 13, 59, 60, 61}) EXPECT_NE(Map().levelButtons[static_cast<std::size_t>(level - 1)].Get(), nullptr) << level;

@@ -25,7 +25,9 @@ class MapSceneTest : public ::testing::Test {
   protected:
     static constexpr int kFramesToSettle = 900;
 
-    void OpenMap(int completed, int active, const std::function<int(int)>& stars = [](int) { return 3; }) {
+    // before runs in the menu, just before the map opens.
+    void OpenMap(int completed, int active, const std::function<int(int)>& stars = [](int) { return 3; },
+                 const std::function<void()>& before = {}) {
         progress_records::ProgressData played;
         for (int level = 1; level <= completed; ++level)
             played.levels.emplace_back("Level" + std::to_string(level), stars(level), 100);
@@ -35,6 +37,7 @@ class MapSceneTest : public ::testing::Test {
         game.Launch();
         ASSERT_TRUE(game.StepUntilScene("Menu", kFramesToSettle));
         game.Step();
+        if (before) before();
         ASSERT_TRUE(GoTo("Map"));
         // The opening's first delay and any step are over.
         game.StepSeconds(1);

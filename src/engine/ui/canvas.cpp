@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -120,7 +121,8 @@ bool Canvas::IsInView() const {
     const Canvas* root = rootCanvas();
     if (root->renderMode_ != RenderMode::WorldSpace || root->PlacingCamera() == nullptr) return true;
     const Vec2 screen = ScreenSize();
-    float left = screen.x, right = 0, bottom = screen.y, top = 0;
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    float left = kFar, right = -kFar, bottom = kFar, top = -kFar;
     for (const Vec3& corner : root->rectTransform()->GetWorldCorners()) {
         const Vec2 at = WorldToScreen(corner);
         left = std::min(left, at.x);

@@ -83,7 +83,7 @@ TEST_F(WorldCanvasTest, OnlyCanvasesTheCameraSeesAreDrawn) {
     EXPECT_FALSE(above->IsInView());
     camera_->transform()->SetPosition({0, 10, -10});
     EXPECT_TRUE(above->IsInView());
-    camera_->transform()->SetPosition({0, 60, -10});
+    camera_->transform()->SetPosition({0, 70, -10});  // showing 50 to 90
     EXPECT_FALSE(seen->IsInView());
     EXPECT_FALSE(above->IsInView());
 }
