@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/timed_challenge_manager.h"
 #include "frame/game_manager.h"
 #include "frame/helper.h"
 #include "frame/scene_names.h"
@@ -25,7 +26,6 @@
 #include "frame/vibration_manager.h"
 #include "map/cloud_barrier_script.h"
 #include "map/map_manager.h"
-#include "map/map_outside_calls.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_manager.h"
 
@@ -191,7 +191,24 @@ void MapButtonScript::Update() {
 }
 
 void MapButtonScript::UpdateEventMarkers() {
-    MapOutsideCalls::UpdateLevelButtonEventMarkers(seasonalEventStamp.Get(), butterflyEventSymbol.Get(), isDeactivated);
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
+    const bool enabled = events != nullptr && events->IsEnabled();
+    // A marker shows the small symbol of its running event while that event is unclaimed.
+    const auto mark = [&](engine::GameObject* marker, TimedChallengeManager::TimedChallengeProgress* (TimedChallengeManager::*current)() const) {
+        if (marker == nullptr) return;
+        const TimedChallengeManager::TimedChallengeProgress* record = enabled ? (events->*current)() : nullptr;
+        const TimedChallengeTypeStringEnum* type = record != nullptr ? record->GetStringEnumType() : nullptr;
+        const bool shown = record != nullptr && !record->isClaimed && !isDeactivated && type != nullptr;
+        marker->SetActive(shown);
+        if (!shown) return;
+        const std::optional<std::string> symbol = events->GetTimedChallengeSymbolSmall(*type);
+        engine::Transform* child = marker->transform()->childCount() > 0 ? marker->transform()->GetChild(0) : nullptr;
+        if (auto* picture = child != nullptr ? child->gameObject()->GetComponent<engine::Image>() : nullptr) {
+            picture->SetSprite(symbol.value_or(""));
+        }
+    };
+    mark(seasonalEventStamp.Get(), &TimedChallengeManager::GetCurrentSeasonalEventProgress);
+    mark(butterflyEventSymbol.Get(), &TimedChallengeManager::GetCurrentButterflyEventProgress);
 }
 
 void MapButtonScript::HighlightNewLevel(std::function<void()> OnComplete) {

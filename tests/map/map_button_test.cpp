@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 
 #include "board/play_manager.h"
 #include "engine/app/input.h"
 #include "engine/device/display.h"
 #include "engine/ui/image.h"
+#include "events/timed_challenge_manager.h"
 #include "map_scene_fixture.h"
 #include "progress/progress_manager.h"
 #include "ui/popup_details.h"
@@ -25,7 +27,13 @@ float Alpha(const engine::Handle<engine::GameObject>& star) { return star.Get()-
 
 class MapButtonTest : public MapSceneTest {
   protected:
-    void SetUp() override { OpenMap(40, 40); }
+    void SetUp() override {
+        // New Year: a seasonal event runs.
+        using namespace std::chrono;
+        game.clock().SetUtcNow(sys_days{year{2026} / January / day{5}} + hours{10});
+        game.clock().SetLocalOffset({});
+        OpenMap(40, 40);
+    }
 
     // The pointer went down at (100, 100) and is now at `at` (pixels).
     void PointerMovedTo(engine::Vec2 at) {
@@ -132,6 +140,23 @@ TEST_F(MapButtonTest, FromLevelFourTheLevelStartPopupComesFirstWhenABoosterIsOff
     button.levelButtonClick();
     EXPECT_TRUE(IsLeavingFor("Play"));
     EXPECT_EQ(ProgressManager::Instance()->GetActiveLevel(), 3);
+}
+
+TEST_F(MapButtonTest, TheNextLevelCarriesTheMarkOfTheRunningSeasonalEvent) {
+    ASSERT_TRUE(TimedChallengeManager::instance->IsEnabled());
+    auto* record = TimedChallengeManager::instance->GetCurrentSeasonalEventProgress();
+    ASSERT_NE(record, nullptr);
+    MapButtonScript& next = *ButtonOf(41);
+    game.StepSeconds(0.6);
+    engine::GameObject* stamp = next.seasonalEventStamp.Get();
+    ASSERT_TRUE(stamp->activeSelf());
+    EXPECT_EQ(stamp->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>()->sprite(),
+              TimedChallengeManager::instance->GetTimedChallengeSymbolSmall(*record->GetStringEnumType()).value_or(""));
+    EXPECT_FALSE(ButtonOf(40)->seasonalEventStamp.Get()->activeSelf()) << "only the next level is marked";
+
+    record->isClaimed = true;
+    game.StepSeconds(0.6);
+    EXPECT_FALSE(stamp->activeSelf());
 }
 
 TEST_F(MapButtonTest, AButtonWithoutALevelOpensNothing) {
