@@ -5,6 +5,7 @@
 #include "platform/attribution/attribution.h"
 #include "platform/cloud_functions/cloud_functions.h"
 #include "platform/main_thread_queue.h"
+#include "platform/notifications/notifications.h"
 #include "platform/remote_config/remote_config.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ class PlatformSystem final : public engine::EngineSystem {
         Attribution::ResetRunState();
         RemoteConfig::ResetRunState();
         CloudFunctions::ResetRunState();
+        Notifications::ResetRunState();
     }
 };
 
