@@ -6,7 +6,7 @@
 #include "frame/helper.h"
 #include "progress/daily_puzzle_helper.h"
 #include "progress/progress_manager.h"
-#include "services/notifications_outside_calls.h"
+#include "screens/map_outside_calls.h"
 
 namespace {
 
@@ -92,9 +92,9 @@ std::vector<PlannedNotification> GameNotificationsSchedule::ComeBackReminders() 
 }
 
 std::vector<PlannedNotification> GameNotificationsSchedule::NewLevels() {
-    const int published = NotificationsOutsideCalls::TotalNumWorldsCurrentlyPublished();
-    if (NotificationsOutsideCalls::HighestAvailableWorld() != published ||
-        published >= NotificationsOutsideCalls::TotalNumWorldsInBinary()) {
+    const int published = MapOutsideCalls::TotalNumWorldsCurrentlyPublished();
+    if (MapOutsideCalls::HighestAvailableWorld() != published ||
+        published >= MapOutsideCalls::TotalNumWorldsInBinary()) {
         return {};
     }
     const std::int32_t seconds = FirebaseHelper::GetSecondsToNextWorldPublish();

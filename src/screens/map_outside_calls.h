@@ -1,12 +1,12 @@
 #pragma once
 
-// The notification schedule's calls into the world map, which is not in
+// The screens' and notifications' calls into the world map, which is not in
 // place yet: each is the one call site of its map operation. Until the map
-// lands no world counts as available or published, so no new-levels notice
-// is scheduled.
-class NotificationsOutsideCalls {
+// lands no world counts as available or published, so the locked-area popup
+// reads as "Coming Soon" and no new-levels notice is scheduled.
+class MapOutsideCalls {
   public:
-    NotificationsOutsideCalls() = delete;
+    MapOutsideCalls() = delete;
 
     // MapManager::GetHighestAvailableWorld.
     static int HighestAvailableWorld();
