@@ -10,7 +10,9 @@
 #include "frame/scene_names.h"
 #include "frame/scene_canvases.h"
 #include "progress/progress_manager.h"
+#include "screens/ui_daily_puzzle_script.h"
 #include "ui/ui_builder.h"
+#include "ui/ui_manager.h"
 
 namespace MapPlaceholder {
 namespace {
@@ -47,6 +49,17 @@ void Build() {
     const UIBuilder::ButtonParts menu = UIBuilder::Button("MenuButton", root, {640, 220}, "menu_button_grey", "Menu", 96);
     menu.rect->SetAnchoredPosition({0, -180});
     menu.button->onClick().AddListener([] { GoTo(SceneNames::kMenu); });
+
+    // The daily gift and the daily puzzle, with the puzzle's star fly-in as
+    // the one opening step.
+    UIManager* ui = UIManager::instance;
+    if (ui == nullptr) return;
+    ui->InitializeCanvas(false);
+    ui->InitializeGiftWheelButton();
+    engine::GameObject* daily = ui->InitializeDailyPuzzle();
+    if (auto* script = daily != nullptr ? daily->GetComponent<UIDailyPuzzleScript>() : nullptr) {
+        script->HandleDailyPuzzleStars(nullptr);
+    }
 }
 
 }  // namespace MapPlaceholder

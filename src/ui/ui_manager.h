@@ -32,7 +32,8 @@ struct RewardItemGroup;
 // ui_manager_overlays.cpp (messages, hints, the hand), ui_manager_play_hud.cpp
 // (the play scene's HUD widgets), ui_manager_assets.cpp (the registry's
 // templates and sounds), screens/ui_manager_gift_box.cpp (the gift box),
-// screens/ui_manager_victory.cpp (the victory screen).
+// screens/ui_manager_victory.cpp (the victory screen),
+// screens/ui_manager_daily_gifts.cpp (the map's gift wheel and daily puzzle buttons).
 class UIManager : public engine::Component {
   public:
     static UIManager* instance;
@@ -201,6 +202,12 @@ class UIManager : public engine::Component {
     // is destroyed first; the map does not scroll until the claim.
     void ShowGiftBoxScreen(const RewardItemGroup& rewardGroup, std::function<void()> OnClaim,
                            const RewardStringEnum& rewardItemType);
+
+    // ---- The map's daily gift and daily puzzle buttons (screens/ui_manager_daily_gifts.cpp)
+    // Made under the safe area of "UICanvas"; none without it. The gift wheel
+    // button sets itself up; the daily puzzle button is set up here.
+    engine::GameObject* InitializeGiftWheelButton();
+    engine::GameObject* InitializeDailyPuzzle();
 
     // ---- Attention widgets (ui_manager_overlays.cpp) ------------------------------
     void ShowOverlayMessage(const std::string& message);

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clips.h"
 #include "screens/ui_gift_box_template.h"
+#include "screens/ui_map_button_templates.h"
 #include "screens/ui_victory_template.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_play_hud_templates.h"
@@ -48,6 +49,7 @@ void RegisterSounds() {
 void UIManager::RegisterAssets() {
     UIShellTemplates::RegisterAll();
     UIGiftBoxTemplate::RegisterAll();
+    UIMapButtonTemplates::RegisterAll();
     UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
     RegisterSounds();

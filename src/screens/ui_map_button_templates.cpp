@@ -1,0 +1,129 @@
+#include "screens/ui_map_button_templates.h"
+
+#include <string>
+
+#include "engine/audio/audio_clips.h"
+#include "engine/core/game_object.h"
+#include "engine/core/templates.h"
+#include "screens/ui_daily_puzzle_calendar_script.h"
+#include "screens/ui_daily_puzzle_script.h"
+#include "screens/ui_gift_wheel_script.h"
+#include "ui/ui_builder.h"
+
+namespace {
+
+using engine::Alignment;
+using engine::AudioPartial;
+using engine::AudioRecipe;
+using engine::Color;
+using engine::Waveform;
+
+AudioRecipe Recipe(float duration, std::vector<AudioPartial> partials, float sweep, float gain,
+                   engine::AudioEnvelope envelope) {
+    AudioRecipe recipe;
+    recipe.duration = duration;
+    recipe.partials = std::move(partials);
+    recipe.pitchSweep = sweep;
+    recipe.gain = gain;
+    recipe.envelope = envelope;
+    return recipe;
+}
+
+void RegisterClips() {
+    const auto add = [](const char* name, const AudioRecipe& recipe) {
+        if (!engine::AudioClips::Has(name)) engine::AudioClips::Register(name, recipe);
+    };
+    const engine::AudioEnvelope tick{0.001f, 0.01f, 0.1f, 0.02f};
+    const engine::AudioEnvelope fanfare{0.01f, 0.2f, 0.5f, 0.4f};
+    add("gift_wheel_pointer_click", Recipe(0.03f, {{Waveform::Square, 1800, 0.6f}}, 0.8f, 0.2f, tick));
+    add("gift_wheel_button_click",
+        Recipe(0.25f, {{Waveform::Triangle, 520, 1}, {Waveform::Sine, 1040, 0.4f}}, 1.8f, 0.3f, fanfare));
+    add("gift_wheel_congratulations",
+        Recipe(1.0f, {{Waveform::Triangle, 523, 1}, {Waveform::Sine, 784, 0.6f}, {Waveform::Sine, 1047, 0.4f}}, 1.5f,
+               0.35f, fanfare));
+    add("daily_puzzle_congratulations",
+        Recipe(0.9f, {{Waveform::Sine, 659, 1}, {Waveform::Triangle, 988, 0.5f}}, 1.4f, 0.35f, fanfare));
+}
+
+// The countdown pill under a map button.
+engine::Text* CounterPill(engine::Transform* parent, engine::GameObject*& counter) {
+    engine::RectTransform* pill = UIBuilder::Centered("Counter", parent, {250, 72}, {0, -150});
+    UIBuilder::Sliced(pill, "ui_counter_pill");
+    counter = pill->gameObject();
+    engine::Text* text =
+        UIBuilder::Label(UIBuilder::Fill("Text", pill->transform(), 6), "", 40, Alignment::MiddleCenter, Color::White(), true);
+    text->SetWrapping(false);
+    return text;
+}
+
+}  // namespace
+
+void UIMapButtonTemplates::RegisterAll() {
+    const auto add = [](const char* name, engine::GameObject* (*build)()) {
+        if (!engine::Templates::Has(name)) engine::Templates::Register(name, build);
+    };
+    add(kGiftWheelButton, &BuildGiftWheelButton);
+    add(kDailyPuzzleButton, &BuildDailyPuzzleButton);
+    RegisterClips();
+}
+
+engine::GameObject* UIMapButtonTemplates::BuildGiftWheelButton() {
+    engine::RectTransform* root = UIBuilder::Centered("UIGiftWheelButton", nullptr, {260, 320});
+    auto* script = root->gameObject()->AddComponent<UIGiftWheelScript>();
+    script->uiButtonRT = root;
+    engine::RectTransform* wheel = UIBuilder::Centered("Button", root->transform(), {230, 230}, {0, 30});
+    UIBuilder::Picture(wheel, "ui_wheel", Color::White(), true);
+    UIBuilder::Picture(UIBuilder::Centered("Gift", wheel->transform(), {120, 120}), "ui_reward_gift");
+    script->giftWheelButton = UIBuilder::AddPressFeel(wheel);
+    UIBuilder::Picture(UIBuilder::Rect("Pointer", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.2f},
+                                       {50, 62}, {0, 140}),
+                       "ui_wheel_pointer");
+    script->counterText = CounterPill(root->transform(), script->counter);
+    return root->gameObject();
+}
+engine::GameObject* UIMapButtonTemplates::BuildDailyPuzzleButton() {
+    engine::RectTransform* root = UIBuilder::Centered("UIDailyPuzzleButton", nullptr, {260, 320});
+    auto* script = root->gameObject()->AddComponent<UIDailyPuzzleScript>();
+    engine::RectTransform* button = UIBuilder::Centered("Button", root->transform(), {250, 250}, {0, 30});
+    script->mapScreenButton = button->gameObject();
+    UIBuilder::AddPressFeel(button);
+    engine::RectTransform* pulse = UIBuilder::Fill("Pulse", button->transform());
+    script->animator = pulse->gameObject();
+    UIBuilder::Picture(UIBuilder::Fill("DialTrack", pulse->transform()), "ui_daily_puzzle_dial_track", Color::White(), true);
+    script->progressMeter = UIBuilder::Picture(UIBuilder::Fill("DialFill", pulse->transform()), "ui_daily_puzzle_dial_fill");
+    script->progressMeter->SetType(engine::ImageType::Filled);
+    script->progressMeter->SetFillOrigin(engine::FillOrigin::Top);
+    script->progressMeter->SetFillClockwise(true);
+    script->progressPointer = UIBuilder::Picture(UIBuilder::Fill("DialPointer", pulse->transform()), "ui_daily_puzzle_pointer");
+    engine::RectTransform* burst = UIBuilder::Centered("Burst", pulse->transform(), {320, 320});
+    UIBuilder::Picture(burst, "ui_burst", Color{0.9f, 0.6f, 1, 0});
+    burst->gameObject()->SetActive(false);
+    script->ps = burst->gameObject();
+
+    engine::RectTransform* face = UIBuilder::Centered("Calendar", pulse->transform(), {150, 150}, {0, 0});
+    auto* calendar = face->gameObject()->AddComponent<UIDailyPuzzleCalendarScript>();
+    script->calendarScript = calendar;
+    UIBuilder::Picture(face, "ui_calendar_face");
+    calendar->month = UIBuilder::Label(UIBuilder::Centered("Month", face->transform(), {130, 40}, {0, 46}), "", 30,
+                                       Alignment::MiddleCenter, Color::White(), true);
+    engine::RectTransform* cover = UIBuilder::Centered("MonthDeactivated", face->transform(), {136, 40}, {0, 46});
+    UIBuilder::Picture(cover, "ui_calendar_cover");
+    cover->gameObject()->SetActive(false);
+    calendar->monthDeactivated = cover->gameObject();
+    calendar->day = UIBuilder::Label(UIBuilder::Centered("Day", face->transform(), {130, 90}, {0, -18}), "", 72,
+                                     Alignment::MiddleCenter, UIBuilder::kInk, true);
+    engine::RectTransform* check = UIBuilder::Centered("Checkmark", face->transform(), {70, 70}, {40, -40});
+    UIBuilder::Picture(check, "ui_checkmark");
+    calendar->checkmark = check->gameObject();
+    engine::RectTransform* stamp = UIBuilder::Centered("SeasonalEventStamp", face->transform(), {64, 64}, {-62, -56});
+    UIBuilder::Picture(UIBuilder::Fill("Image", stamp->transform()), "");
+    stamp->gameObject()->SetActive(false);
+    calendar->seasonalEventStamp = stamp->gameObject();
+    engine::RectTransform* butterfly = UIBuilder::Centered("ButterflyEventSymbol", face->transform(), {64, 64}, {62, -56});
+    UIBuilder::Picture(UIBuilder::Fill("Image", butterfly->transform()), "");
+    butterfly->gameObject()->SetActive(false);
+    calendar->butterflyEventSymbol = butterfly->gameObject();
+    calendar->counterText = CounterPill(root->transform(), calendar->counter);
+    calendar->counter->SetActive(false);
+    return root->gameObject();
+}
