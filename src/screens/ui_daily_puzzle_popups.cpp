@@ -112,12 +112,7 @@ void UIDailyPuzzleScript::OnAllStarsArrived(std::function<void()> OnComplete) {
         return;
     }
     const std::shared_ptr<RewardItem> gift = earnedGift_;
-    auto details = std::make_shared<PopupDetails>();
-    details->isCloseButtonVisible = false;
-    details->title = "Daily Puzzle";
-    details->messageSmallPrint = "Congratulations! You earned a gift:";
-    details->rewardsSequence = Ladder(month, limit, limit, purpleStar, giftsOpened, rewardItems);
-    details->actionButtonText = "Continue";
+    auto details = GiftEarnedPopupDetails(month, limit, giftsOpened, rewardItems);
     const engine::Handle<UIDailyPuzzleScript> self = engine::HandleOf(this);
     details->actionButtonOnClick = [self, gift, limit, OnComplete] {
         if (UIPopupScript* popup = UIPopupScript::popup) popup->ClosePopup();
@@ -143,6 +138,17 @@ void UIDailyPuzzleScript::OnAllStarsArrived(std::function<void()> OnComplete) {
     Show(details);
     if (UIManager::instance != nullptr) UIManager::instance->PlayLong(congratulations);
     RevealCalendar(nullptr);
+}
+
+std::shared_ptr<PopupDetails> UIDailyPuzzleScript::GiftEarnedPopupDetails(
+    int month, int limit, int giftsOpened, std::vector<std::shared_ptr<RewardItem>> rewardItems) {
+    auto details = std::make_shared<PopupDetails>();
+    details->isCloseButtonVisible = false;
+    details->title = "Daily Puzzle";
+    details->messageSmallPrint = "Congratulations! You earned a gift:";
+    details->rewardsSequence = Ladder(month, limit, limit, kPurpleStarSprite, giftsOpened, std::move(rewardItems));
+    details->actionButtonText = "Continue";
+    return details;
 }
 
 void UIDailyPuzzleScript::ShowDailyPuzzlePopup() {

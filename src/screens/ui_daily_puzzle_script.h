@@ -13,6 +13,7 @@
 #include "progress/daily_puzzle_progress.h"
 
 class UIDailyPuzzleCalendarScript;
+struct PopupDetails;
 
 // The daily puzzle button on the map: the calendar face inside a dial of
 // this month's purple stars towards the next monthly gift, its popups, and
@@ -29,7 +30,8 @@ class UIDailyPuzzleScript : public engine::Component {
     // The burst when the dial fills.
     engine::GameObject* ps = nullptr;
     std::string congratulations = "daily_puzzle_congratulations";
-    std::string purpleStar = "ui_star_purple";
+    static constexpr const char* kPurpleStarSprite = "ui_star_purple";
+    std::string purpleStar = kPurpleStarSprite;
     UIDailyPuzzleCalendarScript* calendarScript = nullptr;
 
     std::string rngSeedPrefix;
@@ -52,6 +54,10 @@ class UIDailyPuzzleScript : public engine::Component {
     // The month's gifts: the Gift kind, quantity by place, seeded by the month
     // and the player.
     std::vector<std::shared_ptr<RewardItem>> GetRewardItems(const progress_records::DailyPuzzleProgress& dp);
+    // The popup of a gift the stars earned: the ladder full at the gift's
+    // limit, on that gift. Its "Continue" is the caller's.
+    static std::shared_ptr<PopupDetails> GiftEarnedPopupDetails(int month, int limit, int giftsOpened,
+                                                                std::vector<std::shared_ptr<RewardItem>> rewardItems);
     // The gift the set-up granted for this visit's stars; none when they earned none.
     const std::shared_ptr<RewardItem>& earnedGift() const { return earnedGift_; }
 
