@@ -146,6 +146,8 @@ void UIGiftWheelScript::Update() {
             // The next day has come while the locked wheel was open.
             popup->wheelLock->SetActive(false);
             popup->ClosePopup();
+            // Closed once: the panel is still sliding out on the next frames.
+            shownDetails_ = nullptr;
         }
         return;
     }
