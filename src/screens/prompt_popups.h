@@ -53,6 +53,8 @@ class PromptPopups {
                                                                        std::function<void()> OnComplete);
     static std::shared_ptr<PopupDetails> NotificationRequestDetails(std::function<void()> OnComplete);
     static std::shared_ptr<PopupDetails> CloudBarrierInfoDetails(bool showReloadLevelsOption);
+    // The locked-area popup while the next world waits for stars.
+    static std::shared_ptr<PopupDetails> LockedByStarsDetails(int needed, int exampleLevel, const std::string& addition);
     static std::shared_ptr<PopupDetails> BetaTestingDetails(std::function<void()> OnComplete);
     static std::shared_ptr<PopupDetails> GamePausedDetails();
     static std::shared_ptr<PopupDetails> SeasonalEventStickerTutorialDetails(const std::string& symbol);

@@ -43,6 +43,19 @@ std::pair<int, std::string> PromptPopups::StarExampleLevel(int highestCompleted)
     return {highestCompleted + 1, ""};
 }
 
+std::shared_ptr<PopupDetails> PromptPopups::LockedByStarsDetails(int needed, int exampleLevel,
+                                                                 const std::string& addition) {
+    auto details = WithSymbol("Locked", StarSymbol());
+    details->messageSmallPrint = "Collect <color=#EC930E>" + TextForm(needed) + " more " +
+                                 (needed == 1 ? "star" : "stars") + "</color> to unlock higher levels!";
+    details->infoText =
+        "<b><sprite name=info-white></b><line-height=130%>\n</line-height>To collect more stars, complete for "
+        "example <color=#EC930E>level " +
+        TextForm(exampleLevel) + "</color><color=#EC930E>" + addition +
+        "</color>. You can repeat a level you've already passed but only the new, additional stars count.";
+    return details;
+}
+
 std::shared_ptr<PopupDetails> PromptPopups::CloudBarrierInfoDetails(bool showReloadLevelsOption) {
     ProgressManager* progress = ProgressManager::Instance();
     if (progress != nullptr &&
@@ -50,15 +63,7 @@ std::shared_ptr<PopupDetails> PromptPopups::CloudBarrierInfoDetails(bool showRel
         const int total = progress->GetTotalStarCount();
         const int needed = progress->GetNextStarBorder(total) - total;
         const auto [example, addition] = StarExampleLevel(progress->GetHighestCompletedLevel());
-        auto details = WithSymbol("Locked", StarSymbol());
-        details->messageSmallPrint = "Collect <color=#EC930E>" + TextForm(needed) + " more " +
-                                     (needed == 1 ? "star" : "stars") + "</color> to unlock higher levels!";
-        details->infoText =
-            "<b><sprite name=info-white></b><line-height=130%>\n</line-height>To collect more stars, complete for "
-            "example <color=#EC930E>level " +
-            TextForm(example) + "</color><color=#EC930E>" + addition +
-            "</color>. You can repeat a level you've already passed but only the new, additional stars count.";
-        return details;
+        return LockedByStarsDetails(needed, example, addition);
     }
     if (showReloadLevelsOption) {
         auto details = WithSymbol("New Levels", StarSymbol());

@@ -210,6 +210,16 @@ TEST_F(PromptRequestsTest, LockedAreaSuggestsTheFirstLevelShortOfThreeStars) {
     EXPECT_EQ(PromptPopups::StarExampleLevel(5), (std::pair<int, std::string>{3, " with three stars"}));
 }
 
+TEST_F(PromptRequestsTest, LockedAreaCountsTheMissingStars) {
+    const auto one = PromptPopups::LockedByStarsDetails(1, 2, " with two or three stars");
+    EXPECT_EQ(one->title, "Locked");
+    EXPECT_EQ(one->messageSmallPrint, "Collect <color=#EC930E>1 more star</color> to unlock higher levels!");
+    EXPECT_NE(one->infoText->find("<color=#EC930E>level 2</color><color=#EC930E> with two or three stars</color>."),
+              std::string::npos);
+    EXPECT_EQ(PromptPopups::LockedByStarsDetails(4, 7, "")->messageSmallPrint,
+              "Collect <color=#EC930E>4 more stars</color> to unlock higher levels!");
+}
+
 TEST_F(PromptRequestsTest, OpenMapShowsNewLevelsOrComingSoon) {
     const auto reload = PromptPopups::CloudBarrierInfoDetails(true);
     EXPECT_EQ(reload->title, "New Levels");
