@@ -11,6 +11,7 @@
 #include "progress/daily_puzzle_helper.h"
 #include "progress/progress_manager.h"
 #include "screens/ui_daily_puzzle_calendar_script.h"
+#include "screens/prompt_popup_show.h"
 #include "screens/ui_daily_puzzle_script.h"
 #include "ui/popup_details.h"
 #include "ui/ui_manager.h"
@@ -18,16 +19,14 @@
 
 // The daily puzzle's popups and the fly-in of its stars.
 
+using prompt_popups::Show;
+
 namespace {
 
 constexpr float kStarsInitialWait = 0.25f;
 constexpr float kRevealSeconds = 0.25f;
 constexpr float kRevealDelay = 0.25f;
 constexpr float kBurstSeconds = 0.6f;
-
-void Show(std::shared_ptr<PopupDetails> details) {
-    if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ShowPopup(std::move(details), 0, 0, 0.4f);
-}
 
 std::shared_ptr<UIRewardsSequencePanel> Ladder(int month, int count, int max, const std::string& sprite,
                                                int activeReward, std::vector<std::shared_ptr<RewardItem>> rewards) {

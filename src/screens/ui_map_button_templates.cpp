@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/audio_clips.h"
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "screens/ui_daily_puzzle_calendar_script.h"
@@ -13,37 +12,7 @@
 namespace {
 
 using engine::Alignment;
-using engine::AudioPartial;
-using engine::AudioRecipe;
 using engine::Color;
-using engine::Waveform;
-
-AudioRecipe Recipe(float duration, std::vector<AudioPartial> partials, float sweep, float gain,
-                   engine::AudioEnvelope envelope) {
-    AudioRecipe recipe;
-    recipe.duration = duration;
-    recipe.partials = std::move(partials);
-    recipe.pitchSweep = sweep;
-    recipe.gain = gain;
-    recipe.envelope = envelope;
-    return recipe;
-}
-
-void RegisterClips() {
-    const auto add = [](const char* name, const AudioRecipe& recipe) {
-        if (!engine::AudioClips::Has(name)) engine::AudioClips::Register(name, recipe);
-    };
-    const engine::AudioEnvelope tick{0.001f, 0.01f, 0.1f, 0.02f};
-    const engine::AudioEnvelope fanfare{0.01f, 0.2f, 0.5f, 0.4f};
-    add("gift_wheel_pointer_click", Recipe(0.03f, {{Waveform::Square, 1800, 0.6f}}, 0.8f, 0.2f, tick));
-    add("gift_wheel_button_click",
-        Recipe(0.25f, {{Waveform::Triangle, 520, 1}, {Waveform::Sine, 1040, 0.4f}}, 1.8f, 0.3f, fanfare));
-    add("gift_wheel_congratulations",
-        Recipe(1.0f, {{Waveform::Triangle, 523, 1}, {Waveform::Sine, 784, 0.6f}, {Waveform::Sine, 1047, 0.4f}}, 1.5f,
-               0.35f, fanfare));
-    add("daily_puzzle_congratulations",
-        Recipe(0.9f, {{Waveform::Sine, 659, 1}, {Waveform::Triangle, 988, 0.5f}}, 1.4f, 0.35f, fanfare));
-}
 
 // The countdown pill under a map button.
 engine::Text* CounterPill(engine::Transform* parent, engine::GameObject*& counter) {
@@ -64,7 +33,6 @@ void UIMapButtonTemplates::RegisterAll() {
     };
     add(kGiftWheelButton, &BuildGiftWheelButton);
     add(kDailyPuzzleButton, &BuildDailyPuzzleButton);
-    RegisterClips();
 }
 
 engine::GameObject* UIMapButtonTemplates::BuildGiftWheelButton() {

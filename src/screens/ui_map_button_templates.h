@@ -5,7 +5,7 @@ class GameObject;
 }
 
 // Builds the map HUD's daily gift (gift wheel) and daily puzzle buttons and
-// registers them, with their clips, under the names the map HUD set-up uses.
+// registers them under the names the map HUD set-up uses.
 class UIMapButtonTemplates {
   public:
     UIMapButtonTemplates() = delete;
