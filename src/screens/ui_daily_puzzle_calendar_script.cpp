@@ -2,8 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/ui/image.h"
+#include "events/timed_challenge_manager.h"
 #include "frame/helper.h"
 #include "progress/progress_manager.h"
+
+namespace {
+
+// A marker shows the small symbol of an event that runs and is not claimed yet.
+void ShowEventMarker(engine::GameObject* marker, const progress_records::TimedChallengeProgress* record,
+                     const TimedChallengeManager& manager) {
+    if (marker == nullptr) return;
+    const TimedChallengeTypeStringEnum* type =
+        record != nullptr && !record->isClaimed ? record->GetStringEnumType() : nullptr;
+    const auto symbol = type != nullptr ? manager.GetTimedChallengeSymbolSmall(*type) : std::nullopt;
+    marker->SetActive(symbol.has_value());
+    if (!symbol) return;
+    if (auto* image = marker->GetComponentInChildren<engine::Image>(true)) image->SetSprite(*symbol);
+}
+
+}  // namespace
 
 bool UIDailyPuzzleCalendarScript::IsPlayedToday(const progress_records::DailyPuzzleProgress& record) {
     return Helper::IsDateEqualTo(Helper::GetCurrentYear(), Helper::GetCurrentMonth(), Helper::GetCurrentDay(),
@@ -41,6 +59,10 @@ void UIDailyPuzzleCalendarScript::Refresh() {
             }
             if (seasonalEventStamp != nullptr) seasonalEventStamp->SetActive(false);
             if (butterflyEventSymbol != nullptr) butterflyEventSymbol->SetActive(false);
+        } else if (const TimedChallengeManager* manager = TimedChallengeManager::instance;
+                   manager != nullptr && manager->IsEnabled()) {
+            ShowEventMarker(seasonalEventStamp, manager->GetCurrentSeasonalEventProgress(), *manager);
+            ShowEventMarker(butterflyEventSymbol, manager->GetCurrentButterflyEventProgress(), *manager);
         }
     }
     UpdateCalendar();

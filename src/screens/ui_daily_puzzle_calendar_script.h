@@ -5,9 +5,10 @@
 #include "engine/ui/text.h"
 #include "progress/daily_puzzle_progress.h"
 
-// The calendar face on the daily puzzle button: today's day and month, and
-// once today's puzzle was played a cover over the month with the countdown
-// to tomorrow. Twice a second it reads the store again.
+// The calendar face on the daily puzzle button: today's day and month, the
+// markers of the seasonal and butterfly events running unclaimed, and once
+// today's puzzle was played a cover over the month with the countdown to
+// tomorrow instead. Twice a second it reads the store again.
 class UIDailyPuzzleCalendarScript : public engine::Component {
   public:
     engine::Text* day = nullptr;

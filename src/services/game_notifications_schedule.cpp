@@ -108,7 +108,3 @@ std::vector<PlannedNotification> GameNotificationsSchedule::DailyPuzzles() {
     return {One("Daily Puzzle", "This month's daily puzzles are now available!",
                 Helper::GetSecondsToNextMonth() + kDailyPuzzleAfterMonthStart)};
 }
-
-std::vector<PlannedNotification> GameNotificationsSchedule::TimedEvents() {
-    return {};
-}

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/random.h"
 #include "frame/debug_console.h"
@@ -77,9 +78,11 @@ void GameNotificationsScript::ScheduleRandomNotification(const std::vector<Notif
     const NotificationDefinition& pick =
         notificationList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(notificationList.size())))];
     // Local now plus the delay is the same moment as UTC now plus the delay;
-    // both carry the developer time offset.
-    const auto delivery = std::chrono::system_clock::time_point{std::chrono::seconds{Helper::getUTCTimeStamp()}} +
-                          std::chrono::seconds{deliveryAfterSeconds};
+    // both carry the developer time offset. Delays to a time of day are
+    // whole seconds cut down from the clock's fraction, so now is rounded up
+    // to land them on it.
+    const auto now = std::chrono::seconds{static_cast<std::int64_t>(std::ceil(Helper::getUTCTimeStampMilliseconds() / 1000))};
+    const auto delivery = std::chrono::system_clock::time_point{now + std::chrono::seconds{deliveryAfterSeconds}};
     manager->ScheduleNotification(
         {channelId, pick.title, pick.body, kSmallIcon, kLargeIcon, kBadgeNumber, delivery});
 }
