@@ -1,5 +1,7 @@
 #include "platform/services_settings.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/core/log.h"
@@ -7,8 +9,8 @@
 
 namespace platform {
 
-std::optional<engine::Json> ServicesSettingsSection(std::string_view section) {
-    const auto text = engine::Storage::ReadTextResult(kServicesSettingsFile);
+std::optional<engine::Json> ServicesSettings::Section(std::string_view key) {
+    const auto text = engine::Storage::ReadTextResult(kFile);
     if (!text.ok()) {
         if (!text.missing()) engine::Log::Warning("services.json unreadable: " + text.error());
         return std::nullopt;
@@ -20,9 +22,13 @@ std::optional<engine::Json> ServicesSettingsSection(std::string_view section) {
     }
     const engine::Json& root = parsed.value();
     if (!root.is_object()) return std::nullopt;
-    const auto entry = root.find(std::string(section));
+    const auto entry = root.find(std::string(key));
     if (entry == root.end() || !entry->is_object()) return std::nullopt;
     return *entry;
+}
+
+void ServicesSettings::LogIgnored(std::string_view key, std::string_view why) {
+    engine::Log::Warning(fmt::format("services.json: {} ignored: {}", key, why));
 }
 
 }  // namespace platform

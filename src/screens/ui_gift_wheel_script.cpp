@@ -11,7 +11,6 @@
 #include "frame/vibration_manager.h"
 #include "frame/reward_string_enum.h"
 #include "progress/progress_manager.h"
-#include "screens/shop_outside_calls.h"
 #include "screens/ui_gift_wheel_panel_script.h"
 #include "services/game_notifications_script.h"
 #include "ui/popup_details.h"
@@ -182,7 +181,9 @@ void UIGiftWheelScript::AddPassButton(PopupDetails& details) const {
     details.dropActionButtonText =
         Helper::timeRemainingShort(progress->GetBubblePassSecondsRemaining(), "0", kPassUnitFontSize) + " left";
     if (UIManager::instance != nullptr) details.dropActionButtonSymbol = UIManager::instance->passSymbol;
-    details.dropActionButtonOnClick = ShopOutsideCalls::ShowBubblePassPopup;
+    details.dropActionButtonOnClick = [] {
+        if (UIManager::instance != nullptr) UIManager::instance->ShowBubblePassPopup();
+    };
 }
 
 std::shared_ptr<PopupDetails> UIGiftWheelScript::SpinPopupDetails() {

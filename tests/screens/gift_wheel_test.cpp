@@ -134,6 +134,22 @@ TEST_F(GiftWheelTest, PrizeIsGrantedWhenTheSpinStartsAndShownWhenItStops) {
     EXPECT_EQ(Claims(), afterSpin) << "the claim only shows the prize";
 }
 
+TEST_F(GiftWheelTest, ValidPassShowsItsTimeAndOpensThePassPopup) {
+    wheel->ShowGiftWheelPopup();
+    EXPECT_FALSE(popup->currentPopupDetails->dropActionButtonText.has_value());
+    EXPECT_TRUE(popup->currentPopupDetails->dropActionSlideInAnimation);
+    ProgressManager::Instance()->GrantBubblePass();
+    wheel->ShowGiftWheelPopup();
+    const auto details = popup->currentPopupDetails;
+    ASSERT_TRUE(details->dropActionButtonText.has_value());
+    EXPECT_EQ(*details->dropActionButtonText,
+              Helper::timeRemainingShort(ProgressManager::Instance()->GetBubblePassSecondsRemaining(), "0", 54) +
+                  " left");
+    EXPECT_FALSE(details->dropActionSlideInAnimation);
+    details->dropActionButtonOnClick();
+    EXPECT_NE(popup->currentPopupDetails, details);
+}
+
 TEST_F(GiftWheelTest, LockedWheelOffersNotificationsAndClosesAtMidnight) {
     // Spun at 23:59:58: the wheel opens again at midnight.
     game.clock().SetUnixSeconds(86'400 * (kMorning / 86'400 + 1) - 2);

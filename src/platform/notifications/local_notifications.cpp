@@ -58,14 +58,7 @@ struct PermissionScript {
 POMBERLY_JSON_RECORD(PermissionScript, permissionAnswer, answerAfterFrames)
 
 PermissionScript ScriptedAnswer() {
-    const auto section = ServicesSettingsSection("notifications");
-    if (!section) return {};
-    auto script = engine::FromJson<PermissionScript>(*section);
-    if (!script.ok()) {
-        engine::Log::Warning("services.json: notifications ignored: " + script.error());
-        return {};
-    }
-    return script.value();
+    return ServicesSettings::SectionRecord<PermissionScript>("notifications");
 }
 
 StoredNotification ToStored(const PendingNotification& entry) {
