@@ -7,6 +7,7 @@
 #include "platform/game_services/cloud_key_value_store.h"
 #include "platform/game_services/game_services.h"
 #include "platform/main_thread_queue.h"
+#include "platform/notifications/notifications.h"
 #include "platform/purchasing/purchasing.h"
 #include "platform/remote_config/remote_config.h"
 
@@ -32,6 +33,7 @@ class PlatformSystem final : public engine::EngineSystem {
         GameServices::ResetRunState();
         CloudKeyValueStore::ResetRunState();
         Purchasing::ResetRunState();
+        Notifications::ResetRunState();
     }
 };
 

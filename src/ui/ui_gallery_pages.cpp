@@ -7,7 +7,11 @@
 #include "engine/ui/rich_text.h"
 #include "events/reward_manager.h"
 #include "frame/helper.h"
+#include "progress/daily_puzzle_helper.h"
 #include "progress/progress_manager.h"
+#include "engine/device/url.h"
+#include "screens/prompt_popups.h"
+#include "screens/ui_daily_puzzle_script.h"
 #include "ui/ui_display_counter_script.h"
 #include "ui/ui_gallery_purchase_pages.h"
 #include "ui/ui_manager.h"
@@ -309,6 +313,23 @@ void GiftBox() {
     rewards->ClaimReward(gift, [] { Overlay("Gift claimed!"); }, "UIGallery", true, true);
 }
 
+// The popup of the second monthly gift of the daily puzzle, as the map shows
+// it once the stars have flown in.
+void DailyPuzzleGift() {
+    std::vector<std::shared_ptr<RewardItem>> gifts;
+    for (int i = 0; i < DailyPuzzleHelper::GetMaxGifts(); ++i) {
+        gifts.push_back(std::make_shared<RewardItem>(RewardStringEnum::Gift.StringValue,
+                                                     DailyPuzzleHelper::GetGiftMultiplier(i),
+                                                     "GalleryDailyPuzzle_" + std::to_string(i)));
+    }
+    const int limit = DailyPuzzleHelper::GetSurplusStarLimit(1, 0);
+    Show(UIDailyPuzzleScript::GiftEarnedPopupDetails(6, limit, 1, std::move(gifts)));
+}
+
+void NextStep() {
+    Overlay("Next step");
+}
+
 }  // namespace
 
 std::vector<UIGalleryPage> UIGalleryPages::All() {
@@ -325,6 +346,14 @@ std::vector<UIGalleryPage> UIGalleryPages::All() {
         {"Switches", Switches},
         {"Input field", InputFieldPage},
         {"Reward ladder", Ladder},
+        {"Daily puzzle gift", DailyPuzzleGift},
+        {"Rating request",
+         [] { PromptPopups::ShowRatingRequest(engine::Url::StorePageAddress("com.quillmoor.pomberly"), NextStep); }},
+        {"Notification request", [] { Show(PromptPopups::NotificationRequestDetails(NextStep)); }},
+        {"Locked map area", [] { Show(PromptPopups::CloudBarrierInfoDetails(false)); }},
+        {"Beta testing", [] { Show(PromptPopups::BetaTestingDetails(NextStep)); }},
+        {"Paused game", [] { Show(PromptPopups::GamePausedDetails()); }},
+        {"Sticker tutorial", [] { Show(PromptPopups::SeasonalEventStickerTutorialDetails("ui_reward_gift")); }},
         {"Reward bundle", Bundle},
         {"Shop row", ShopRow},
         {"Chain of three", Chain},

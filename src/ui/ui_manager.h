@@ -35,7 +35,8 @@ struct RewardItemGroup;
 // (the play scene's HUD widgets), ui_manager_assets.cpp (the registry's
 // templates and sounds), screens/ui_manager_gift_box.cpp (the gift box),
 // screens/ui_manager_victory.cpp (the victory screen), screens/ui_manager_shop.cpp
-// (the shop and the pass popup).
+// (the shop and the pass popup), screens/ui_manager_daily_gifts.cpp (the map's gift
+// wheel and daily puzzle buttons).
 class UIManager : public engine::Component {
   public:
     static UIManager* instance;
@@ -217,6 +218,12 @@ class UIManager : public engine::Component {
     // Opens the popup before a level: its title and stars and "Play" (or
     // "Retry"); the close button deselects every pregame booster.
     void ShowLevelStartPopup(int level, bool isRetry, std::shared_ptr<UIStarPowerLevelChange> animateStarPowerDecrease);
+
+    // ---- The map's daily gift and daily puzzle buttons (screens/ui_manager_daily_gifts.cpp)
+    // Made under the safe area of "UICanvas"; none without it. The gift wheel
+    // button sets itself up; the daily puzzle button is set up here.
+    engine::GameObject* InitializeGiftWheelButton();
+    engine::GameObject* InitializeDailyPuzzle();
 
     // ---- Attention widgets (ui_manager_overlays.cpp) ------------------------------
     void ShowOverlayMessage(const std::string& message);

@@ -1,3 +1,0 @@
-#include "board/board_outside_calls.h"
-
-void BoardOutsideCalls::ScheduleNotifications() {}
