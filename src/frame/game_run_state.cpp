@@ -17,7 +17,6 @@
 #include "frame/vibration_manager.h"
 #include "map/map_manager.h"
 #include "progress/progress_manager.h"
-#include "screens/game_over_popup_call.h"
 #include "services/cloud_save_manager.h"
 #include "services/consent_manager.h"
 #include "services/game_notifications_script.h"
@@ -56,5 +55,4 @@ void ResetGameRunState() {
     IAPManager::ResetRunState();
     CloudSaveManager::ResetRunState();
     GameNotificationsScript::ResetRunState();
-    GameOverPopupCall::ResetRunState();
 }

@@ -15,15 +15,6 @@ void IngameBoosterOutsideCalls::ShowShopScreen(bool includeSpins, bool includeLa
                       ", lasers: " + YesNo(includeLasers) + ", counters: " + YesNo(showCounters) + ")");
 }
 
-void IngameBoosterOutsideCalls::ShowBoosterPurchasePopup(
-    const std::string& name, const std::string& /*referenceName*/, const std::string& iapProductId,
-    const std::string& /*description*/, const std::string& /*symbol*/, int multiplier,
-    const std::string& price, std::function<void(int)> /*AddToItemCountFunction*/,
-    std::function<void()> /*OnClose*/, bool isFree, bool /*showTestFeatureText*/) {
-    DebugConsole::Log("Booster purchase popup would open: " + name + " x" + std::to_string(multiplier) +
-                      " (" + iapProductId + ", " + (isFree ? std::string("FREE") : price) + ")");
-}
-
 std::string IngameBoosterOutsideCalls::GetLocalizedProductPriceString(const std::string& /*productId*/) {
     return "N/A";
 }

@@ -194,10 +194,11 @@ void PlayManager::onMeteorButton() {
         table.insert(table.begin(), GameObjectHandle{});
         addNewBubble(0, Meteor);
     } else if (FirebaseHelper::IsMeteorBoosterEnabled()) {
-        IngameBoosterOutsideCalls::ShowBoosterPurchasePopup(
+        if (UIManager::instance == nullptr) return;
+        UIManager::instance->ShowBoosterPurchasePopup(
             "Meteor", "meteor", kMeteorProduct, "Shoot a meteor that clears any object it hits!",
-            UIManager::instance != nullptr ? UIManager::instance->meteorSymbolLarge : std::string(),
-            kMeteorPackSize, IngameBoosterOutsideCalls::GetLocalizedProductPriceString(kMeteorProduct),
+            UIManager::instance->meteorSymbolLarge, kMeteorPackSize,
+            IngameBoosterOutsideCalls::GetLocalizedProductPriceString(kMeteorProduct),
             [](int count) { Progress().AddToMeteorCount(count); },
             [] {
                 if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ClosePopup();

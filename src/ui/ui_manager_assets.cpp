@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clips.h"
 #include "screens/ui_gift_box_template.h"
 #include "screens/ui_victory_template.h"
+#include "ui/ui_booster_panel_template.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
@@ -50,5 +51,6 @@ void UIManager::RegisterAssets() {
     UIGiftBoxTemplate::RegisterAll();
     UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
+    UIBoosterPanelTemplate::Register();
     RegisterSounds();
 }

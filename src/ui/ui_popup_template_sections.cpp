@@ -8,7 +8,7 @@
 #include "play/ui_star_power_gauge_template.h"
 #include "screens/ui_gift_wheel_panel_script.h"
 #include "screens/ui_gift_wheel_sector_script.h"
-#include "ui/ui_booster_panel_script.h"
+#include "ui/ui_booster_panel_template.h"
 #include "ui/ui_builder.h"
 #include "ui/ui_generic_button_group_script.h"
 #include "ui/ui_popup_script.h"
@@ -218,9 +218,7 @@ void UIPopupTemplate::BuildProgressBars(UIPopupScript& popup, engine::Transform*
     engine::RectTransform* ticks = UIBuilder::Centered("Ticks", ticked->transform(), {860, 90}, {60, -120});
     tickedScript->labeledTickSample = UIWidgetTemplates::BuildTickedProgressBarTick(ticks->transform());
 
-    engine::RectTransform* boosters = FixedSection("BoosterPanel", panel, 0);
-    boosters->gameObject()->AddComponent<UIBoosterPanelScript>();
-    popup.boosterPanel = boosters->gameObject();
+    popup.boosterPanel = UIBoosterPanelTemplate::BuildPanel(panel, UIPopupTemplate::kContentWidth);
 
     engine::RectTransform* symbols = Section("SymbolListPanel", panel);
     UIBuilder::Column(symbols, 20, true);
