@@ -10,6 +10,7 @@
 #include "screens/ui_gift_wheel_sector_script.h"
 #include "ui/ui_booster_panel_template.h"
 #include "ui/ui_builder.h"
+#include "ui/ui_extensions.h"
 #include "ui/ui_generic_button_group_script.h"
 #include "ui/ui_popup_script.h"
 #include "ui/ui_popup_template.h"
@@ -219,6 +220,8 @@ void UIPopupTemplate::BuildProgressBars(UIPopupScript& popup, engine::Transform*
     tickedScript->labeledTickSample = UIWidgetTemplates::BuildTickedProgressBarTick(ticks->transform());
 
     popup.boosterPanel = UIBoosterPanelTemplate::BuildPanel(panel, UIPopupTemplate::kContentWidth);
+    // The slots sit right under the message that asks for them, above the star power gauge.
+    UIExtensions::SetAfterSibling(popup.boosterPanel->transform(), popup.message->transform());
 
     engine::RectTransform* symbols = Section("SymbolListPanel", panel);
     UIBuilder::Column(symbols, 20, true);
