@@ -29,8 +29,7 @@ UIPopupScript* Popup() {
 
 // Each page starts clean: a message of the page before is taken away.
 void HideOverlayMessage() {
-    engine::GameObject* overlay =
-        UIManager::instance != nullptr ? UIManager::instance->uiOverlayMessage.Get() : nullptr;
+    engine::GameObject* overlay = UIManager::instance != nullptr ? UIManager::instance->uiOverlayMessage.Get() : nullptr;
     if (auto* script = overlay != nullptr ? overlay->GetComponent<UIOverlayMessageScript>() : nullptr) {
         script->container->gameObject()->SetActive(false);
     }
@@ -128,13 +127,11 @@ void Switches() {
     auto d = std::make_shared<PopupDetails>();
     d->title = "Options";
     d->message = "Tap a switch to turn it on or off.";
-    d->genericSwitchSymbols =
-        std::vector<std::optional<std::string>>{"ui_symbol_sound", "ui_symbol_haptic", "ui_symbol_eye"};
+    d->genericSwitchSymbols = std::vector<std::optional<std::string>>{"ui_symbol_sound", "ui_symbol_haptic", "ui_symbol_eye"};
     d->genericSwitchTexts = std::vector<std::optional<std::string>>{"Sound", "Haptics", "Colours"};
     auto state = std::make_shared<SwitchStates>();
-    d->genericSwitchGetFunctions = std::vector<std::function<bool()>>{[state] { return state->sound; },
-                                                                      [state] { return state->haptics; },
-                                                                      [state] { return state->colorBlind; }};
+    d->genericSwitchGetFunctions = std::vector<std::function<bool()>>{
+        [state] { return state->sound; }, [state] { return state->haptics; }, [state] { return state->colorBlind; }};
     d->genericSwitchToggleFunctions = std::vector<std::function<void()>>{
         [state] { state->sound = !state->sound; }, [state] { state->haptics = !state->haptics; },
         [state] { state->colorBlind = !state->colorBlind; }};
@@ -269,8 +266,7 @@ void OverlayPage() {
 void HintPage() {
     CloseAny();
     if (UIManager::instance == nullptr) return;
-    UIManager::instance->ShowNotification("Bounce off the wall to reach the jewel!", {0.5f, 0.78f, 0}, 4,
-                                          "tutorial");
+    UIManager::instance->ShowNotification("Bounce off the wall to reach the jewel!", {0.5f, 0.78f, 0}, 4, "tutorial");
     UIManager::instance->PlaceTutorialHand({0.3f, 0.36f, 0}, nullptr, false);
 }
 
@@ -280,8 +276,7 @@ void FlyingRewards() {
     if (manager == nullptr) return;
     manager->RemoveTutorialHand();
     engine::GameObject* counterObject = engine::GameObject::Find("GalleryCounter");
-    auto* counter =
-        counterObject != nullptr ? counterObject->GetComponent<UIDisplayCounterScript>() : nullptr;
+    auto* counter = counterObject != nullptr ? counterObject->GetComponent<UIDisplayCounterScript>() : nullptr;
     auto* origin = engine::GameObject::Find("GalleryFlightOrigin");
     if (counter == nullptr || origin == nullptr || counter->symbol == nullptr) return;
     constexpr int kItems = 10;
@@ -291,8 +286,7 @@ void FlyingRewards() {
     counter->IncreasePermanently(-kItems);
     const engine::Handle<UIDisplayCounterScript> shown = engine::HandleOf(counter);
     manager->AnimateRewards(
-        kItems, manager->spinSymbol, origin->GetComponent<engine::RectTransform>(),
-        counter->symbol->rectTransform(),
+        kItems, manager->spinSymbol, origin->GetComponent<engine::RectTransform>(), counter->symbol->rectTransform(),
         [shown](int) {
             if (UIDisplayCounterScript* c = shown.Get()) c->IncreasePermanently(1);
         },
@@ -310,8 +304,7 @@ void GiftBox() {
     const RewardItem gift(RewardStringEnum::Gift.StringValue, 3, "GalleryGift");
     rewards->AddToProgress(gift, "UIGallery");
     rewards->DecreaseCounterDisplayValue(gift);
-    rewards->ClaimReward(
-        gift, [] { Overlay("Gift claimed!"); }, "UIGallery", true, true);
+    rewards->ClaimReward(gift, [] { Overlay("Gift claimed!"); }, "UIGallery", true, true);
 }
 
 }  // namespace
@@ -339,8 +332,7 @@ std::vector<UIGalleryPage> UIGalleryPages::All() {
         {"Flying rewards", FlyingRewards},
         {"Gift box", GiftBox},
         // Outside a level nothing is at risk, so the popup shows no warnings.
-        {"Quit level",
-         [] {
+        {"Quit level", [] {
              CloseAny();
              if (UIManager::instance != nullptr) UIManager::instance->ShowQuitLevelPopup();
          }},
