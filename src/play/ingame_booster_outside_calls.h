@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 // The in-level boosters' calls into screens that are not in place yet: the
-// shop of the UI shell, and the store's price text. Each is the one call site of its operation; until the
-// screen lands it logs what would open and opens nothing.
+// shop of the UI shell, and the store's price text. Each is the one call
+// site of its operation; until the screen lands it logs what would open and
+// opens nothing.
 class IngameBoosterOutsideCalls {
   public:
     IngameBoosterOutsideCalls() = delete;

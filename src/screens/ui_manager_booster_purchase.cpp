@@ -65,12 +65,11 @@ void UIManager::ShowBoosterPurchasePopup(const std::string& name, const std::str
     const bool isMeteor = referenceName == kMeteor;
     if (isFree) {
         details->actionButtonOnClick = [isMeteor, multiplier, AddToItemCountFunction, OnClose] {
-            if (isMeteor) {
-                ProgressManager::Instance()->SetFreeMeteorPurchased(true);
-                AnimateMeteorButton(multiplier);
-            }
-            // The one path that adds the items itself: nothing is bought.
+            // The one path that adds the items itself: nothing is bought. They
+            // are stored before the button counts them up.
+            if (isMeteor) ProgressManager::Instance()->SetFreeMeteorPurchased(true);
             if (AddToItemCountFunction) AddToItemCountFunction(multiplier);
+            if (isMeteor) AnimateMeteorButton(multiplier);
             Celebrate();
             if (OnClose) OnClose();
         };
