@@ -6,21 +6,19 @@
 #include <vector>
 
 #include "board/game_state.h"
-#include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
 #include "events/timed_challenge_manager.h"
 #include "frame/text_form.h"
 
 namespace {
 
-// The catalogue's symbol of the running event of that type; none while no
+// The catalogue's symbol of the running event of that record; none while no
 // such event runs or the catalogue lacks it.
-std::optional<std::string> EventSymbol(const std::optional<std::string>& type) {
-    if (!type || TimedChallengeManager::instance == nullptr) return std::nullopt;
-    const TimedChallengeTypeStringEnum* member = TimedChallengeTypeStringEnum::FromStringValue(*type);
-    if (member == nullptr) return std::nullopt;
-    const TimedChallengeDefinition* definition =
-        TimedChallengeManager::instance->GetTimedChallengeDefinition(*member);
+std::optional<std::string> EventSymbol(const progress_records::TimedChallengeProgress* record) {
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
+    const TimedChallengeTypeStringEnum* type = record != nullptr ? record->GetStringEnumType() : nullptr;
+    if (events == nullptr || type == nullptr) return std::nullopt;
+    const TimedChallengeDefinition* definition = events->GetTimedChallengeDefinition(*type);
     if (definition == nullptr) return std::nullopt;
     return definition->symbolString;
 }
@@ -29,14 +27,15 @@ std::optional<std::string> EventSymbol(const std::optional<std::string>& type) {
 
 std::optional<std::string> PlayManager::GetCurrentAchievementsAtRiskString() const {
     if (GS == nullptr) return std::nullopt;
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
     std::vector<std::string> parts;
     if (isDailyPuzzle()) parts.push_back("<sprite name=star-purple> " + TextForm(GS->victoryStars));
-    if (SeasonalStickersEnabled() && GS->seasonalStampsCollected > 0) {
-        if (const auto symbol = EventSymbol(LevelSetupOutsideCalls::CurrentSeasonalEventType()))
+    if (events != nullptr && SeasonalStickersEnabled() && GS->seasonalStampsCollected > 0) {
+        if (const auto symbol = EventSymbol(events->GetCurrentSeasonalEventProgress()))
             parts.push_back(*symbol + " " + TextForm(GS->seasonalStampsCollected));
     }
-    if (ButterfliesEnabled() && GS->butterfliesCollected > 0) {
-        if (const auto symbol = EventSymbol(LevelSetupOutsideCalls::CurrentButterflyEventType()))
+    if (events != nullptr && ButterfliesEnabled() && GS->butterfliesCollected > 0) {
+        if (const auto symbol = EventSymbol(events->GetCurrentButterflyEventProgress()))
             parts.push_back(*symbol + " " + TextForm(GS->butterfliesCollected));
     }
     if (parts.empty()) return std::nullopt;

@@ -191,6 +191,7 @@ void UIManager::HandleTreasureQuestProgressResetAnimation(std::function<void()> 
     sequence->progressItemCount = progressAtStart;
     sequence->progressItemMin = 0;
     sequence->progressItemMax = quest->progressMax;
+    sequence->progressItemSprite = definition->symbolThrow;
     sequence->rewardItems = QuestRewards(*quest, *definition);
     sequence->activeRewardIndex = quest->restartCount;
     // The bar empties: the progress was set to 0 when the level started.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "board/game_state.h"
 #include "board/play_manager.h"
 #include "engine/io/storage.h"
+#include "events/reward_manager.h"
+#include "events/timed_challenge_manager.h"
+#include "frame/firebase_helper.h"
 #include "level_flow_fixture.h"
 #include "progress/progress_manager.h"
 
@@ -224,6 +228,40 @@ TEST_F(GameOverFlowTest, QuittingTheLeagueAtItsHighScoreKeepsTheLaserForTheNextL
     EXPECT_TRUE(progress().GetShouldStartNextLevelWithLaserDueToPersistentLaser());
     EXPECT_TRUE(sent("ChampionsLeagueLevelEnded"));
     EXPECT_EQ(LeavingFor(), "Map") << "the league has no retry";
+}
+
+TEST_F(GameOverFlowTest, AFailedTreasureQuestShowsItsLossThenTheRetry) {
+    engine::GameObject::Create("RewardManager")->AddComponent<RewardManager>();
+    auto* events = engine::GameObject::Create("TimedChallengeManager")->AddComponent<TimedChallengeManager>();
+    FirebaseHelper::SetIsSafeToCallFirebase(true);
+    remoteConfig.values["is_treasure_quest_enabled"] = true;
+    game.clock().SetUtcNow(std::chrono::sys_days{std::chrono::year{2026} / 6 / 2} + std::chrono::hours{12});
+    game.clock().SetLocalOffset({});
+    CompleteLevelsUpTo(45);
+    progress().SetActiveLevel(46);
+    const auto* quest = events->GetCurrentTreasureQuestProgress();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_TRUE(play->TreasureQuestEnabled());
+    gs().treasureQuestAtBeginningOfLevel = 3;
+    EXPECT_EQ(WarningIntros(ui->GetLevelConfirmationDialogList()).back(),
+              "You will fail the\n<color=#800000>Treasure Quest</color>");
+
+    LoseToTheWall();
+    Shown()->closeButtonOnClick();
+    EXPECT_EQ(ShownTitle(), "Treasure Quest");
+    EXPECT_EQ(Shown()->messageSmallPrint, "You failed the quest!");
+    EXPECT_FALSE(Shown()->isCloseButtonVisible);
+    ASSERT_NE(Shown()->treasureQuestRewardsSequence, nullptr);
+    const UIRewardsSequencePanel& panel = *Shown()->treasureQuestRewardsSequence;
+    EXPECT_EQ(panel.progressItemCount, 3);
+    EXPECT_EQ(panel.animateAddToProgressItemCount, -3) << "the bar empties";
+    EXPECT_EQ(panel.progressItemMax, quest->progressMax);
+    EXPECT_EQ(panel.rewardItems.size(), static_cast<std::size_t>(quest->restartMax + 1));
+    EXPECT_EQ(panel.rewardItems.at(static_cast<std::size_t>(quest->restartCount))->quantity,
+              quest->rewardMultiplier);
+
+    Shown()->actionButtonOnClick();
+    EXPECT_EQ(Shown()->actionButtonText, "Retry");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "events/reward_manager.h"
+#include "events/timed_challenge_manager.h"
 #include "frame/scene_transition_manager.h"
 #include "frame/vibration_manager.h"
 #include "play/level_ui_fixture.h"
@@ -18,14 +20,21 @@ namespace level_testing {
 class LevelFlowTest : public LevelWithUiTest {
   protected:
     LevelFlowTest() {
-        VibrationManager::ResetRunState();
+        ResetEventStatics();
         engine::GameObject::Create("VibrationManager")->AddComponent<VibrationManager>();
         root.transitionManager = play->gameObject()->AddComponent<SceneTransitionManager>();
         StartLevel(1);
         play->initializeUIElements();
         game.Step();
     }
-    ~LevelFlowTest() override { VibrationManager::ResetRunState(); }
+    ~LevelFlowTest() override { ResetEventStatics(); }
+
+    // Tests that run the timed events make their managers; none is left for the next test.
+    static void ResetEventStatics() {
+        VibrationManager::ResetRunState();
+        TimedChallengeManager::ResetRunState();
+        RewardManager::ResetRunState();
+    }
 
     void CompleteLevelsUpTo(int level) {
         for (int n = 1; n <= level; ++n) progress().UpdateStarProgress(n, 1);
