@@ -18,6 +18,7 @@
 #include "frame/vibration_manager.h"
 #include "map/map_manager.h"
 #include "progress/progress_manager.h"
+#include "services/ad_helper.h"
 #include "services/cloud_save_manager.h"
 #include "services/consent_manager.h"
 #include "services/game_notifications_script.h"
@@ -56,5 +57,6 @@ void ResetGameRunState() {
     ConsentManager::ResetRunState();
     IAPManager::ResetRunState();
     CloudSaveManager::ResetRunState();
+    AdHelper::ResetRunState();
     GameNotificationsScript::ResetRunState();
 }

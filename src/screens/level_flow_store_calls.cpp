@@ -1,16 +1,17 @@
 #include "screens/level_flow_store_calls.h"
 
-#include "frame/debug_console.h"
+#include "services/iap_manager.h"
 
-std::string LevelFlowStoreCalls::GetLocalizedProductPriceString(const std::string& /*productId*/) {
-    return "N/A";
+std::string LevelFlowStoreCalls::GetLocalizedProductPriceString(const std::string& productId) {
+    return IAPManager::instance != nullptr ? IAPManager::instance->GetLocalizedProductPriceString(productId) : "N/A";
 }
 
-int LevelFlowStoreCalls::GetItemQuantity(const std::string& /*productId*/) {
-    return 0;
+int LevelFlowStoreCalls::GetItemQuantity(const std::string& productId) {
+    return IAPManager::instance != nullptr ? IAPManager::instance->GetItemQuantity(productId) : 0;
 }
 
-void LevelFlowStoreCalls::PurchaseProduct(const std::string& productId, std::function<void()> /*OnSuccess*/,
+void LevelFlowStoreCalls::PurchaseProduct(const std::string& productId, std::function<void()> OnSuccess,
                                           const std::string& purchaseLocation) {
-    DebugConsole::Log("Purchase of " + productId + " from " + purchaseLocation + " is not available yet");
+    if (IAPManager::instance != nullptr)
+        IAPManager::instance->PurchaseProduct(productId, std::move(OnSuccess), purchaseLocation);
 }

@@ -10,6 +10,7 @@
 #include "frame/text_form.h"
 #include "progress/progress_manager.h"
 #include "screens/level_flow_store_calls.h"
+#include "services/iap_manager.h"
 #include "ui/popup_details.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float kSlideInDelaySeconds = 0.6f;
 constexpr float kSlideInSeconds = 1.2f;
 constexpr const char* kGameOverLocation = "GameOverPopup";
+// Catalogue suffixes of the Super Spin products.
 constexpr const char* kSingleSpinProduct = "superspingameover";
 
 enum class GameOverOffer { TryForFree, BuyOne, SpinsLeft, BuyAny };
@@ -68,9 +70,9 @@ UIShopItemGroup SpinShopGroup(const UIManager& ui, const std::function<void()>& 
         UIShopItem item;
         item.displayName = pack.displayName;
         item.symbol = ui.*pack.symbol;
-        item.price = LevelFlowStoreCalls::GetLocalizedProductPriceString(pack.product);
+        const std::string product = IAPManager::ProductId(pack.product);
+        item.price = LevelFlowStoreCalls::GetLocalizedProductPriceString(product);
         if (pack.tag != nullptr) item.tag = pack.tag;
-        const std::string product = pack.product;
         const int quantity = pack.quantity;
         item.OnClickEvent = [product, quantity, SpinFunction] {
             LevelFlowStoreCalls::PurchaseProduct(
@@ -130,10 +132,10 @@ void UIManager::SetGameOver(std::function<void()> SpinFunction, bool isHitTheWal
             details->symbol = spinSymbolLarge;
             details->message = "<color=#94e239>Use a Super Spin and play on?</color>";
             details->actionButtonText =
-                LevelFlowStoreCalls::GetLocalizedProductPriceString(kSingleSpinProduct);
+                LevelFlowStoreCalls::GetLocalizedProductPriceString(IAPManager::ProductId(kSingleSpinProduct));
             details->actionButtonOnClick = [SpinFunction] {
                 LevelFlowStoreCalls::PurchaseProduct(
-                    kSingleSpinProduct,
+                    IAPManager::ProductId(kSingleSpinProduct),
                     [SpinFunction] {
                         if (SpinFunction) SpinFunction();
                         PlayPurchaseSound();

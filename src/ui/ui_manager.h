@@ -35,11 +35,12 @@ struct UIStarPowerLevelChange;
 // ui_manager_overlays.cpp (messages, hints, the hand), ui_manager_play_hud.cpp
 // (the play scene's HUD widgets), ui_manager_assets.cpp (the registry's
 // templates and sounds), screens/ui_manager_gift_box.cpp (the gift box),
-// screens/ui_manager_victory.cpp (the victory screen),
-// screens/ui_manager_level_start.cpp and screens/ui_manager_booster_purchase.cpp
-// (the level start, boosters help and booster purchase popups),
-// screens/ui_manager_game_over.cpp, screens/ui_manager_level_warnings.cpp and
-// screens/ui_manager_level_failed.cpp (game over, play-on, failing or quitting a level).
+// screens/ui_manager_victory.cpp (the victory screen), screens/ui_manager_shop.cpp
+// (the shop and the pass popup), screens/ui_manager_level_start.cpp and
+// screens/ui_manager_booster_purchase.cpp (the level start, boosters help and
+// booster purchase popups), screens/ui_manager_game_over.cpp,
+// screens/ui_manager_level_warnings.cpp and screens/ui_manager_level_failed.cpp
+// (game over, play-on, failing or quitting a level).
 class UIManager : public engine::Component {
   public:
     static UIManager* instance;
@@ -65,6 +66,7 @@ class UIManager : public engine::Component {
     std::string uiStarPowerPrefab = "UIStarPower";
     std::string uiGiftBoxPrefab = "UIGiftBox";
     std::string uiVictoryPrefab = "UIVictory";
+    std::string uiStarterPackButtonPrefab = "UIStarterPackButton";
 
     // ---- Sounds (clip names) ---------------------------------------------------
     std::string clickClip = "ui_click";
@@ -208,6 +210,13 @@ class UIManager : public engine::Component {
     // is destroyed first; the map does not scroll until the claim.
     void ShowGiftBoxScreen(const RewardItemGroup& rewardGroup, std::function<void()> OnClaim,
                            const RewardStringEnum& rewardItemType);
+
+    // ---- The shop and the pass popup (screens/ui_manager_shop.cpp) ----------------
+    // The Super Spin and Laser packs of the store, each group only when its
+    // booster is unlocked and asked for; "Coming Soon!" when none is.
+    void ShowShopScreen(bool includeSpins, bool includeLasers, bool showCounters);
+    // The pass: its countdown while one runs, else the offer to buy it.
+    void ShowBubblePassPopup();
 
     // ---- Attention widgets (ui_manager_overlays.cpp) ------------------------------
     void ShowOverlayMessage(const std::string& message);

@@ -5,6 +5,7 @@
 #include "ui/ui_manager.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
+#include "ui/ui_starter_pack_template.h"
 
 namespace {
 
@@ -52,5 +53,6 @@ void UIManager::RegisterAssets() {
     UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
     UIBoosterPanelTemplate::Register();
+    UIStarterPackTemplate::RegisterAll();
     RegisterSounds();
 }
