@@ -93,7 +93,7 @@ void ShowTooBadPopup(const UIManager& ui, std::shared_ptr<UIStarPowerLevelChange
 void ContinueAfterLevelFailedOrQuit(bool showRetryOption) {
     UIManager* ui = UIManager::instance;
     const PlayManager* play = PlayManager::instance;
-    if (ui == nullptr || play == nullptr) return;
+    if (ui == nullptr || play == nullptr || play->GS == nullptr) return;
     std::shared_ptr<UIStarPowerLevelChange> change;
     const int starPower = play->GetStarPowerAtBeginningOfLevel();
     if (StarPowerHelper::IsStarPowerEnabled() && starPower >= 1)
@@ -149,7 +149,7 @@ void UIManager::ShowQuitLevelPopup() {
 
 void UIManager::HandleLevelFailedOrQuit(bool showRetryOption, bool isLevelQuit) {
     PlayManager* play = PlayManager::instance;
-    if (play == nullptr) return;
+    if (play == nullptr || play->GS == nullptr) return;
     if (VibrationManager::instance != nullptr) VibrationManager::instance->TriggerFeedback(kFailureHaptic);
     KeepLaserForNextLeagueLevel(*play, *ProgressManager::Instance());
     if (isLevelQuit) {
@@ -166,8 +166,8 @@ void UIManager::HandleLevelFailedOrQuit(bool showRetryOption, bool isLevelQuit) 
 
 void UIManager::HandleTreasureQuestProgressResetAnimation(std::function<void()> OnComplete) {
     const PlayManager* play = PlayManager::instance;
-    const int progressAtStart = play != nullptr ? play->GetTreasureQuestAtBeginningOfLevel() : 0;
-    if (play == nullptr || !play->TreasureQuestEnabled() || progressAtStart < 1) {
+    const int progressAtStart = play != nullptr && play->GS != nullptr ? play->GetTreasureQuestAtBeginningOfLevel() : 0;
+    if (progressAtStart < 1 || !play->TreasureQuestEnabled()) {
         if (OnComplete) OnComplete();
         return;
     }

@@ -75,7 +75,8 @@ void AddLevelWarnings(const PlayManager& play, bool laserAtRisk, std::vector<UIC
 std::vector<UIConfirmationDialog> UIManager::GetLevelConfirmationDialogList() const {
     std::vector<UIConfirmationDialog> list;
     const PlayManager* play = PlayManager::instance;
-    if (play == nullptr) return list;
+    // Outside a level nothing is at risk.
+    if (play == nullptr || play->GS == nullptr) return list;
     const ProgressManager& progress = *ProgressManager::Instance();
     if (const auto atRisk = play->GetCurrentAchievementsAtRiskString()) {
         UIConfirmationDialog dialog = Warning("Are you sure?\nYou will lose");
