@@ -3,7 +3,8 @@
 #include "services/iap_manager.h"
 
 std::string LevelFlowStoreCalls::GetLocalizedProductPriceString(const std::string& productId) {
-    return IAPManager::instance != nullptr ? IAPManager::instance->GetLocalizedProductPriceString(productId) : "N/A";
+    return IAPManager::instance != nullptr ? IAPManager::instance->GetLocalizedProductPriceString(productId)
+                                           : "N/A";
 }
 
 int LevelFlowStoreCalls::GetItemQuantity(const std::string& productId) {
