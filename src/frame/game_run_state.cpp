@@ -18,7 +18,6 @@
 #include "frame/vibration_manager.h"
 #include "map/map_manager.h"
 #include "progress/progress_manager.h"
-#include "screens/game_over_popup_call.h"
 #include "services/ad_helper.h"
 #include "services/cloud_save_manager.h"
 #include "services/consent_manager.h"
@@ -60,5 +59,4 @@ void ResetGameRunState() {
     CloudSaveManager::ResetRunState();
     AdHelper::ResetRunState();
     GameNotificationsScript::ResetRunState();
-    GameOverPopupCall::ResetRunState();
 }

@@ -25,7 +25,6 @@
 #include "frame/debug_console.h"
 #include "frame/firebase_helper.h"
 #include "frame/helper.h"
-#include "play/ingame_booster_outside_calls.h"
 #include "progress/progress_manager.h"
 #include "services/cloud_save_manager.h"
 #include "services/iap_manager.h"
@@ -195,10 +194,12 @@ void PlayManager::onMeteorButton() {
         table.insert(table.begin(), GameObjectHandle{});
         addNewBubble(0, Meteor);
     } else if (FirebaseHelper::IsMeteorBoosterEnabled()) {
-        IngameBoosterOutsideCalls::ShowBoosterPurchasePopup(
+        if (UIManager::instance == nullptr) return;
+        UIManager::instance->ShowBoosterPurchasePopup(
             "Meteor", "meteor", kMeteorProduct, "Shoot a meteor that clears any object it hits!",
-            UIManager::instance != nullptr ? UIManager::instance->meteorSymbolLarge : std::string(),
-            kMeteorPackSize, IAPManager::instance != nullptr ? IAPManager::instance->GetLocalizedProductPriceString(kMeteorProduct) : "N/A",
+            UIManager::instance->meteorSymbolLarge, kMeteorPackSize,
+            IAPManager::instance != nullptr ? IAPManager::instance->GetLocalizedProductPriceString(kMeteorProduct)
+                                            : "N/A",
             [](int count) { Progress().AddToMeteorCount(count); },
             [] {
                 if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ClosePopup();

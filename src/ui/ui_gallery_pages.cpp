@@ -362,6 +362,11 @@ std::vector<UIGalleryPage> UIGalleryPages::All() {
         {"Hint bubble", HintPage},
         {"Flying rewards", FlyingRewards},
         {"Gift box", GiftBox},
+        // Outside a level nothing is at risk, so the popup shows no warnings.
+        {"Quit level", [] {
+             CloseAny();
+             if (UIManager::instance != nullptr) UIManager::instance->ShowQuitLevelPopup();
+         }},
     };
     for (UIGalleryPage& page : UIGalleryPurchasePages()) pages.push_back(std::move(page));
     return pages;

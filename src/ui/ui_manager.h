@@ -15,13 +15,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/ui_collectible_item_counter.h"
+#include "ui/ui_confirmation_dialog.h"
 #include "ui/ui_ingame_booster_panel_item.h"
 
 class UIPopupScript;
 class UIProgressBarScript;
-struct UIStarPowerLevelChange;
 class RewardStringEnum;
 struct RewardItemGroup;
+struct UIStarPowerLevelChange;
 
 // The UI shell on the persistent root object: the registry of UI templates,
 // shared sprites and sounds every screen draws on; the five canvases of each
@@ -36,7 +37,11 @@ struct RewardItemGroup;
 // templates and sounds), screens/ui_manager_gift_box.cpp (the gift box),
 // screens/ui_manager_victory.cpp (the victory screen), screens/ui_manager_shop.cpp
 // (the shop and the pass popup), screens/ui_manager_daily_gifts.cpp (the map's gift
-// wheel and daily puzzle buttons).
+// wheel and daily puzzle buttons), screens/ui_manager_level_start.cpp and
+// screens/ui_manager_booster_purchase.cpp (the level start, boosters help and
+// booster purchase popups), screens/ui_manager_game_over.cpp,
+// screens/ui_manager_level_warnings.cpp and screens/ui_manager_level_failed.cpp
+// (game over, play-on, failing or quitting a level).
 class UIManager : public engine::Component {
   public:
     static UIManager* instance;
@@ -214,11 +219,6 @@ class UIManager : public engine::Component {
     // The pass: its countdown while one runs, else the offer to buy it.
     void ShowBubblePassPopup();
 
-    // ---- The level-start popup (screens/ui_manager_level_start.cpp) ---------------
-    // Opens the popup before a level: its title and stars and "Play" (or
-    // "Retry"); the close button deselects every pregame booster.
-    void ShowLevelStartPopup(int level, bool isRetry, std::shared_ptr<UIStarPowerLevelChange> animateStarPowerDecrease);
-
     // ---- The map's daily gift and daily puzzle buttons (screens/ui_manager_daily_gifts.cpp)
     // Made under the safe area of "UICanvas"; none without it. The gift wheel
     // button sets itself up; the daily puzzle button is set up here.
@@ -266,6 +266,28 @@ class UIManager : public engine::Component {
     void SetVictory(int level, int score, int hiScore, int starReward);
     // None when there is no victory view.
     engine::GameObject* GetLevelBackgroundDimmer() const;
+
+    // ---- Level start and booster purchase popups (screens/) -----------------------
+    // Before a level (isRetry false) or on a retry: the level's title and
+    // stars, the star power gauge (animating a given change) and the pregame
+    // booster slots, up to three chosen.
+    void ShowLevelStartPopup(int level, bool isRetry, std::shared_ptr<UIStarPowerLevelChange> animateStarPowerDecrease);
+    void ShowBoosterPurchasePopup(const std::string& name, const std::string& referenceName,
+                                  const std::string& iapProductId, const std::string& description,
+                                  const std::string& symbol, int multiplier, const std::optional<std::string>& price,
+                                  std::function<void(int)> AddToItemCountFunction, std::function<void()> OnClose,
+                                  bool isFree, bool showTestFeatureText);
+    // OnComplete runs on "OK"; without one "OK" closes the popup.
+    void ShowPregameBoosterHelpPopup(std::function<void()> OnComplete);
+
+    // ---- Game over, play-on, failing or quitting a level (screens/) ----------------
+    // The offer to play on after a loss; SpinFunction continues the same board.
+    void SetGameOver(std::function<void()> SpinFunction, bool isHitTheWall, bool isDailyPuzzle, bool isChampionsLeague);
+    // What failing or quitting the level now would lose, one warning a tap.
+    std::vector<UIConfirmationDialog> GetLevelConfirmationDialogList() const;
+    void ShowQuitLevelPopup();
+    void HandleLevelFailedOrQuit(bool showRetryOption, bool isLevelQuit);
+    void HandleTreasureQuestProgressResetAnimation(std::function<void()> OnComplete);
 
     // Registers the templates and sounds of the registry (idempotent).
     static void RegisterAssets();

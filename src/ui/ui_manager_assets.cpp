@@ -2,6 +2,7 @@
 #include "screens/ui_gift_box_template.h"
 #include "screens/ui_map_button_templates.h"
 #include "screens/ui_victory_template.h"
+#include "ui/ui_booster_panel_template.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
@@ -63,6 +64,7 @@ void UIManager::RegisterAssets() {
     UIMapButtonTemplates::RegisterAll();
     UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
+    UIBoosterPanelTemplate::Register();
     UIStarterPackTemplate::RegisterAll();
     RegisterSounds();
 }

@@ -8,8 +8,9 @@
 #include "play/ui_star_power_gauge_template.h"
 #include "screens/ui_gift_wheel_panel_script.h"
 #include "screens/ui_gift_wheel_sector_script.h"
-#include "ui/ui_booster_panel_script.h"
+#include "ui/ui_booster_panel_template.h"
 #include "ui/ui_builder.h"
+#include "ui/ui_extensions.h"
 #include "ui/ui_generic_button_group_script.h"
 #include "ui/ui_popup_script.h"
 #include "ui/ui_popup_template.h"
@@ -235,9 +236,9 @@ void UIPopupTemplate::BuildProgressBars(UIPopupScript& popup, engine::Transform*
     engine::RectTransform* ticks = UIBuilder::Centered("Ticks", ticked->transform(), {860, 90}, {60, -120});
     tickedScript->labeledTickSample = UIWidgetTemplates::BuildTickedProgressBarTick(ticks->transform());
 
-    engine::RectTransform* boosters = FixedSection("BoosterPanel", panel, 0);
-    boosters->gameObject()->AddComponent<UIBoosterPanelScript>();
-    popup.boosterPanel = boosters->gameObject();
+    popup.boosterPanel = UIBoosterPanelTemplate::BuildPanel(panel, UIPopupTemplate::kContentWidth);
+    // The slots sit right under the message that asks for them, above the star power gauge.
+    UIExtensions::SetAfterSibling(popup.boosterPanel->transform(), popup.message->transform());
 
     engine::RectTransform* symbols = Section("SymbolListPanel", panel);
     UIBuilder::Column(symbols, 20, true);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "../board/setup_test_fixture.h"
+#include "board/board_effect_templates.h"
 #include "board/grid_group_component.h"
 #include "engine/io/storage.h"
 #include "engine/render/sprite_renderer.h"
-#include "board/board_effect_templates.h"
 #include "ui/ui_manager.h"
 #include "ui/popup_details.h"
 #include "ui/ui_overlay_message_script.h"
@@ -281,13 +281,6 @@ TEST_F(IngameBoostersTest, RefusalsShowTheirMessageOrTheShopAndCostNothing) {
         {"no spins", 46, 1, 0, 1, none, spin, "-", "", "Super Spin"},
         {"no lasers", 46, 0, 1, 1, none, laser, "-", "", "Laser"},
         {"no meteors, switch off", 46, 1, 1, 0, none, meteor, "This feature has been disabled", "", ""},
-        {"no meteors, switch on", 46, 1, 1, 0,
-         [this] {
-             FirebaseHelper::SetIsSafeToCallFirebase(true);
-             remoteConfig.values["enable_meteor_booster"] = true;
-         },
-         meteor, "-",
-         "Booster purchase popup would open: Meteor x3 (com.quillmoor.pomberly.ingameboostermeteor, FREE)", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "board/play_manager.h"
 #include "engine/app/input.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -36,6 +37,8 @@ inline void ResetShellStatics() {
     MapManager::ResetRunState();
     FirebaseHelper::ResetRunState();
     Helper::ResetRunState();
+    // The booster row asks the play controller which boosters are offered.
+    PlayManager::ResetRunState();
 }
 
 // A fresh run at 540 x 960 with a main camera, the UI manager, the reward
