@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clips.h"
 #include "screens/ui_gift_box_template.h"
+#include "screens/ui_settings_button_template.h"
 #include "screens/ui_victory_template.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_play_hud_templates.h"
@@ -50,5 +51,6 @@ void UIManager::RegisterAssets() {
     UIGiftBoxTemplate::RegisterAll();
     UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
+    UISettingsButtonTemplate::Register();
     RegisterSounds();
 }

@@ -1,0 +1,37 @@
+#include "screens/settings_outside_calls.h"
+
+#include "board/game_state.h"
+#include "board/play_manager.h"
+#include "frame/debug_console.h"
+#include "frame/helper.h"
+#include "frame/text_form.h"
+#include "frame/game_manager.h"
+#include "frame/scene_names.h"
+#include "map/map_manager.h"
+#include "play/ingame_booster_outside_calls.h"
+
+void SettingsOutsideCalls::ShowQuitLevelPopup() {
+    if (GameManager::instance != nullptr) GameManager::instance->GoToScene(SceneNames::kMap);
+}
+
+void SettingsOutsideCalls::ShowShopScreen(bool includeSpins, bool includeLasers, bool showCounters) {
+    IngameBoosterOutsideCalls::ShowShopScreen(includeSpins, includeLasers, showCounters);
+}
+
+void SettingsOutsideCalls::ShowStarsLeaderboard(std::function<void()> OnFailedToAuthenticate) {
+    DebugConsole::Log("No game services to show the stars leaderboard");
+    if (OnFailedToAuthenticate) OnFailedToAuthenticate();
+}
+
+std::string SettingsOutsideCalls::NotificationAuthorizationStatus() {
+    return "Unknown";
+}
+
+int SettingsOutsideCalls::TotalNumOfLevelsCurrentlyPublished() {
+    return MapManager::instance != nullptr ? MapManager::instance->GetTotalNumLevelsInBinary() : 0;
+}
+
+std::string SettingsOutsideCalls::LevelStatsForBubbleEdit() {
+    if (!Helper::GetIsBubbleEditMode() || PlayManager::instance == nullptr || PlayManager::instance->GS == nullptr) return {};
+    return "Spins used: " + TextForm(PlayManager::instance->GS->spinsused);
+}

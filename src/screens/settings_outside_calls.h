@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The pause and settings menus' calls into screens and services that are not
+// in place yet. Each is the one call site of its operation.
+class SettingsOutsideCalls {
+  public:
+    SettingsOutsideCalls() = delete;
+
+    // UIManager::ShowQuitLevelPopup: until the quit flow lands, the level is
+    // left for the map at once.
+    static void ShowQuitLevelPopup();
+    // UIManager::ShowShopScreen.
+    static void ShowShopScreen(bool includeSpins, bool includeLasers, bool showCounters);
+    // GameServicesHelper::ShowStarsLeaderboard: without game services the
+    // sign-in fails.
+    static void ShowStarsLeaderboard(std::function<void()> OnFailedToAuthenticate);
+    // GameNotificationsScript::GetNotificationAuthorizationStatusDebugString.
+    static std::string NotificationAuthorizationStatus();
+    // MapManager::GetTotalNumOfLevelsCurrentlyPublished: every level shipped
+    // counts as published until the map's schedule lands.
+    static int TotalNumOfLevelsCurrentlyPublished();
+    // PlayManager::GetLevelStatsForBubbleEdit: the spins used in the running
+    // level (the play time is not counted yet); empty outside the editor mode.
+    static std::string LevelStatsForBubbleEdit();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+
+// The corner settings button of the map and play scenes: a pause look for
+// the play scene, a gear elsewhere, and the level designers' button under it
+// (hidden unless the build is in level-editor mode). Its UISettingsScript
+// binds the press when it first runs.
+class UISettingsButtonTemplate {
+  public:
+    UISettingsButtonTemplate() = delete;
+
+    static constexpr const char* kName = "UISettingsButton";
+    static constexpr float kSize = 140;
+    static constexpr float kMargin = 30;
+    // In the play scene the button sits under the score bar, which spans the top.
+    static constexpr float kPlaySceneTop = 200;
+
+    // Registers the template (idempotent).
+    static void Register();
+    static engine::GameObject* Build();
+};
