@@ -31,6 +31,7 @@ engine::GameObject* UISettingsButtonTemplate::Build() {
     script->pause = engine::HandleOf(pauseLook->gameObject());
     script->settings = engine::HandleOf(settingsLook->gameObject());
     script->bubbleEditButton = engine::HandleOf(edit->gameObject());
-    script->playScenePosition = engine::Vec2{kMargin, -kPlaySceneTop};
+    script->playScenePosition = engine::Vec2{kPlaySceneMargin, -kPlaySceneTop};
+    script->playSceneSize = engine::Vec2{kPlaySceneSize, kPlaySceneSize};
     return root->gameObject();
 }

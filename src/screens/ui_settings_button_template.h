@@ -13,8 +13,10 @@ class UISettingsButtonTemplate {
     static constexpr const char* kName = "UISettingsButton";
     static constexpr float kSize = 140;
     static constexpr float kMargin = 30;
-    // In the play scene the button sits under the score bar, which spans the top.
-    static constexpr float kPlaySceneTop = 200;
+    // In the play scene the button is smaller, in the corner the score bar leaves free.
+    static constexpr float kPlaySceneSize = 115;
+    static constexpr float kPlaySceneMargin = 4;
+    static constexpr float kPlaySceneTop = 52;
 
     // Registers the template (idempotent).
     static void Register();

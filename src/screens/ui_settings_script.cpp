@@ -122,8 +122,10 @@ void UISettingsScript::SetLearnBadge(UIGenericButtonGroupItem& learn, const std:
 void UISettingsScript::Start() {
     auto* clickable = button.Get() != nullptr ? button.Get()->GetComponentInChildren<engine::Button>(true) : nullptr;
     const bool play = InPlayScene();
-    if (play && playScenePosition) {
-        if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(*playScenePosition);
+    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+    if (play && rect != nullptr) {
+        if (playScenePosition) rect->SetAnchoredPosition(*playScenePosition);
+        if (playSceneSize) rect->SetSizeDelta(*playSceneSize);
     }
     if (pause.Get() != nullptr) pause.Get()->SetActive(play);
     if (settings.Get() != nullptr) settings.Get()->SetActive(!play);

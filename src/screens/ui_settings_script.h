@@ -33,8 +33,10 @@ class UISettingsScript : public engine::Component {
     engine::Handle<engine::GameObject> pause;
     engine::Handle<engine::GameObject> settings;
     engine::Handle<engine::GameObject> bubbleEditButton;
-    // Where the button moves in the play scene (its anchored position), when set.
+    // Where the button moves in the play scene (its anchored position) and
+    // its size there, when set.
     std::optional<engine::Vec2> playScenePosition;
+    std::optional<engine::Vec2> playSceneSize;
 
     std::string fastForwardSymbol = "ui_symbol_fast_forward";
     std::string levelFileSymbol = "ui_symbol_level_file";
