@@ -2,25 +2,14 @@
 
 #include "board/game_state.h"
 #include "board/play_manager.h"
-#include "frame/debug_console.h"
-#include "frame/helper.h"
-#include "frame/text_form.h"
 #include "frame/game_manager.h"
+#include "frame/helper.h"
 #include "frame/scene_names.h"
+#include "frame/text_form.h"
 #include "map/map_manager.h"
-#include "play/ingame_booster_outside_calls.h"
 
 void SettingsOutsideCalls::ShowQuitLevelPopup() {
     if (GameManager::instance != nullptr) GameManager::instance->GoToScene(SceneNames::kMap);
-}
-
-void SettingsOutsideCalls::ShowShopScreen(bool includeSpins, bool includeLasers, bool showCounters) {
-    IngameBoosterOutsideCalls::ShowShopScreen(includeSpins, includeLasers, showCounters);
-}
-
-void SettingsOutsideCalls::ShowStarsLeaderboard(std::function<void()> OnFailedToAuthenticate) {
-    DebugConsole::Log("No game services to show the stars leaderboard");
-    if (OnFailedToAuthenticate) OnFailedToAuthenticate();
 }
 
 std::string SettingsOutsideCalls::NotificationAuthorizationStatus() {

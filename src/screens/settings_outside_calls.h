@@ -12,11 +12,6 @@ class SettingsOutsideCalls {
     // UIManager::ShowQuitLevelPopup: until the quit flow lands, the level is
     // left for the map at once.
     static void ShowQuitLevelPopup();
-    // UIManager::ShowShopScreen.
-    static void ShowShopScreen(bool includeSpins, bool includeLasers, bool showCounters);
-    // GameServicesHelper::ShowStarsLeaderboard: without game services the
-    // sign-in fails.
-    static void ShowStarsLeaderboard(std::function<void()> OnFailedToAuthenticate);
     // GameNotificationsScript::GetNotificationAuthorizationStatusDebugString.
     static std::string NotificationAuthorizationStatus();
     // MapManager::GetTotalNumOfLevelsCurrentlyPublished: every level shipped

@@ -17,6 +17,7 @@
 #include "frame/vibration_manager.h"
 #include "progress/progress_manager.h"
 #include "screens/settings_outside_calls.h"
+#include "services/game_services_helper.h"
 #include "ui/popup_details.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
@@ -105,7 +106,7 @@ UIGenericButtonGroupItem Button(std::string text, std::string symbol, std::funct
 }
 
 void OpenShop() {
-    SettingsOutsideCalls::ShowShopScreen(true, true, false);
+    if (UIManager::instance != nullptr) UIManager::instance->ShowShopScreen(true, true, false);
 }
 
 }  // namespace
@@ -188,7 +189,7 @@ std::shared_ptr<PopupDetails> UISettingsScript::SettingsDetails() {
     buttons.push_back(Button("Learn", Sprite(&UIManager::helpSymbol), [this] { ShowLearnPopup(); }));
     buttons.push_back(Button("Shop", Sprite(&UIManager::shopSymbol), OpenShop));
     buttons.push_back(Button("Leaderboard", Sprite(&UIManager::leaderboardSymbol), [] {
-        SettingsOutsideCalls::ShowStarsLeaderboard([] {
+        GameServicesHelper::ShowStarsLeaderboard([] {
             if (UIManager::instance != nullptr) {
                 UIManager::instance->ShowOverlayMessage("Failed to login to Google Play Games Service!");
             }

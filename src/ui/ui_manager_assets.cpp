@@ -5,6 +5,7 @@
 #include "ui/ui_manager.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
+#include "ui/ui_starter_pack_template.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void UIManager::RegisterAssets() {
     UIGiftBoxTemplate::RegisterAll();
     UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
+    UIStarterPackTemplate::RegisterAll();
     UISettingsButtonTemplate::Register();
     RegisterSounds();
 }
