@@ -9,6 +9,7 @@
 #include "frame/game_manager.h"
 #include "frame/scene_names.h"
 #include "frame/scene_canvases.h"
+#include "play/hud_setup_outside_calls.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_builder.h"
 #include "ui/ui_manager.h"
@@ -50,6 +51,8 @@ void Build() {
     menu.button->onClick().AddListener([] { GoTo(SceneNames::kMenu); });
     // The popup layer, for the dialogs that open over the map.
     if (UIManager::instance != nullptr) UIManager::instance->InitializeCanvas(false);
+    // The corner settings button, until the map's HUD places it.
+    HudSetupOutsideCalls::InitializeSettingsButton();
 }
 
 }  // namespace MapPlaceholder

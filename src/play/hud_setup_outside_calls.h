@@ -1,8 +1,9 @@
 #pragma once
 
-// The play HUD set-up's call into the map HUD, which is not in place yet:
-// UIManager::InitializeSettingsButton. Until it lands the settings button is
-// made here, from its template, under the safe area of "UICanvas".
+// The play HUD's and the map placeholder's call into the map HUD, which is
+// not in place yet: UIManager::InitializeSettingsButton. Until it lands the
+// settings button is made here, from its template, under the safe area of
+// "UICanvas".
 class HudSetupOutsideCalls {
   public:
     HudSetupOutsideCalls() = delete;
