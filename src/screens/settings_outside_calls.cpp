@@ -21,6 +21,8 @@ int SettingsOutsideCalls::TotalNumOfLevelsCurrentlyPublished() {
 }
 
 std::string SettingsOutsideCalls::LevelStatsForBubbleEdit() {
-    if (!Helper::GetIsBubbleEditMode() || PlayManager::instance == nullptr || PlayManager::instance->GS == nullptr) return {};
+    if (!Helper::GetIsBubbleEditMode() || PlayManager::instance == nullptr ||
+        PlayManager::instance->GS == nullptr)
+        return {};
     return "Spins used: " + TextForm(PlayManager::instance->GS->spinsused);
 }

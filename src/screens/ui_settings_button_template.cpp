@@ -19,8 +19,8 @@ engine::GameObject* UISettingsButtonTemplate::Build() {
     UIBuilder::Picture(settingsLook, "ui_symbol_settings");
     engine::RectTransform* pauseLook = UIBuilder::Fill("Pause", face->transform());
     UIBuilder::Picture(pauseLook, "ui_symbol_pause");
-    engine::RectTransform* edit =
-        UIBuilder::Rect("BubbleEditButton", root->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {110, 110}, {0, -20});
+    engine::RectTransform* edit = UIBuilder::Rect("BubbleEditButton", root->transform(), {0.5f, 0}, {0.5f, 0},
+                                                  {0.5f, 1}, {110, 110}, {0, -20});
     UIBuilder::Picture(edit, "ui_symbol_level_file", engine::Color::White(), true);
     UIBuilder::AddPressFeel(edit);
     // Hidden from the start; the script shows it in level-editor builds.

@@ -93,7 +93,8 @@ void AddPlayerSwitches(PopupDetails& details) {
         [] {
             if (Progress() == nullptr) return;
             Progress()->SetColorBlind(!Progress()->GetColorBlind());
-            if (InPlayScene() && PlayManager::instance != nullptr) PlayManager::instance->UpdateAllColorBlindSprites();
+            if (InPlayScene() && PlayManager::instance != nullptr)
+                PlayManager::instance->UpdateAllColorBlindSprites();
         });
 }
 
@@ -121,7 +122,8 @@ void UISettingsScript::SetLearnBadge(UIGenericButtonGroupItem& learn, const std:
 }
 
 void UISettingsScript::Start() {
-    auto* clickable = button.Get() != nullptr ? button.Get()->GetComponentInChildren<engine::Button>(true) : nullptr;
+    auto* clickable =
+        button.Get() != nullptr ? button.Get()->GetComponentInChildren<engine::Button>(true) : nullptr;
     const bool play = InPlayScene();
     auto* rect = gameObject()->GetComponent<engine::RectTransform>();
     if (play && rect != nullptr) {
@@ -145,7 +147,8 @@ void UISettingsScript::Start() {
 }
 
 void UISettingsScript::Show(std::shared_ptr<PopupDetails> details) {
-    if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ShowPopup(std::move(details), 0, 0, kSlideInSeconds);
+    if (UIPopupScript* popup = UIPopupScript::Instance())
+        popup->ShowPopup(std::move(details), 0, 0, kSlideInSeconds);
 }
 
 std::shared_ptr<PopupDetails> UISettingsScript::PauseDetails() {
@@ -156,11 +159,13 @@ std::shared_ptr<PopupDetails> UISettingsScript::PauseDetails() {
     AddPlayerSwitches(*details);
     auto& buttons = details->genericButtonGroupItems.emplace();
     if (FirebaseHelper::IsLongAimlineSupportEnabled()) {
-        UIGenericButtonGroupItem aim = Button("Aim Options", extendedAimSymbol, [this] { ShowAimTypesPopup(); });
+        UIGenericButtonGroupItem aim =
+            Button("Aim Options", extendedAimSymbol, [this] { ShowAimTypesPopup(); });
         aim.colorSpecName = UIColorSpecName::Green;
         buttons.push_back(std::move(aim));
     }
-    UIGenericButtonGroupItem learn = Button("Learn", Sprite(&UIManager::helpSymbol), [this] { ShowLearnPopup(); });
+    UIGenericButtonGroupItem learn =
+        Button("Learn", Sprite(&UIManager::helpSymbol), [this] { ShowLearnPopup(); });
     SetLearnBadge(learn, GetPlaySceneSpecialItems());
     buttons.push_back(std::move(learn));
     buttons.push_back(Button("Shop", Sprite(&UIManager::shopSymbol), OpenShop));
@@ -195,9 +200,10 @@ std::shared_ptr<PopupDetails> UISettingsScript::SettingsDetails() {
             }
         });
     }));
-    buttons.push_back(Button("Information", Sprite(&UIManager::aboutSymbol), [this] { ShowSettingsAbout(); }));
-    UIGenericButtonGroupItem follow =
-        Button("Follow Us", Sprite(&UIManager::instagramSymbol), [] { engine::Url::Open(FirebaseHelper::GetInstagramUrl()); });
+    buttons.push_back(
+        Button("Information", Sprite(&UIManager::aboutSymbol), [this] { ShowSettingsAbout(); }));
+    UIGenericButtonGroupItem follow = Button("Follow Us", Sprite(&UIManager::instagramSymbol),
+                                             [] { engine::Url::Open(FirebaseHelper::GetInstagramUrl()); });
     follow.isExternalLink = true;
     follow.colorSpecName = UIColorSpecName::Pink;
     follow.isTextColored = true;
@@ -220,17 +226,21 @@ std::shared_ptr<PopupDetails> UISettingsScript::AimTypesDetails() {
     };
     AddSwitch(
         *details, "Traditional", normalAimSymbol,
-        [] { return Progress() != nullptr && Progress()->IsLongAimlineDisabled(); }, [choose] { choose(true); });
+        [] { return Progress() != nullptr && Progress()->IsLongAimlineDisabled(); },
+        [choose] { choose(true); });
     AddSwitch(
         *details, "Extended", extendedAimSymbol,
-        [] { return Progress() != nullptr && !Progress()->IsLongAimlineDisabled(); }, [choose] { choose(false); });
-    details->infoText = "<sprite name=info-white> This option has no effect when using Laser <sprite name=laser>.";
+        [] { return Progress() != nullptr && !Progress()->IsLongAimlineDisabled(); },
+        [choose] { choose(false); });
+    details->infoText =
+        "<sprite name=info-white> This option has no effect when using Laser <sprite name=laser>.";
     return details;
 }
 
 void UISettingsScript::ShowPause() {
     Show(PauseDetails());
-    if (UIManager::instance != nullptr) UIManager::instance->PlaySingle(UIManager::instance->saveSound, kSaveSoundVolume);
+    if (UIManager::instance != nullptr)
+        UIManager::instance->PlaySingle(UIManager::instance->saveSound, kSaveSoundVolume);
 }
 
 void UISettingsScript::ShowSettings() {

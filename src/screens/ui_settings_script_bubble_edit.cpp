@@ -86,11 +86,13 @@ std::shared_ptr<PopupDetails> UISettingsScript::BubbleEditDetails() {
     details->genericSwitchToggleFunctions.emplace();
     AddPreferenceSwitch(*details, "Auto-Laser", Sprite(&UIManager::laserSymbolLargeOutline), kAutoLaserKey,
                         "Automatic Laser ", nullptr);
-    AddPreferenceSwitch(*details, "Speed Up", fastForwardSymbol, kSpeedUpKey, "Game play speed up by 30 percent ", [] {
-        if (InPlayScene() && PlayManager::instance != nullptr) PlayManager::instance->RefreshPlaySpeedupFactor();
-    });
-    AddPreferenceSwitch(*details, "Skip Popups", skipPopupsSymbol, kSkipPopupsKey, "Skip Level Start/Quit Popups ",
-                        nullptr);
+    AddPreferenceSwitch(*details, "Speed Up", fastForwardSymbol, kSpeedUpKey,
+                        "Game play speed up by 30 percent ", [] {
+                            if (InPlayScene() && PlayManager::instance != nullptr)
+                                PlayManager::instance->RefreshPlaySpeedupFactor();
+                        });
+    AddPreferenceSwitch(*details, "Skip Popups", skipPopupsSymbol, kSkipPopupsKey,
+                        "Skip Level Start/Quit Popups ", nullptr);
     auto& buttons = details->genericButtonGroupItems.emplace();
     buttons.push_back(ColouredButton("Change User", levelFileSymbol, UIColorSpecName::Default,
                                      [this] { Show(BubbleEditUserDetails()); }));
@@ -105,8 +107,8 @@ std::shared_ptr<PopupDetails> UISettingsScript::BubbleEditDetails() {
                                              ReloadLevelFile("Opening Tiled level...");
                                          }));
     }
-    buttons.push_back(ColouredButton("Reload Level File", Sprite(&UIManager::failedSymbolLarge), UIColorSpecName::Green,
-                                     [this] {
+    buttons.push_back(ColouredButton("Reload Level File", Sprite(&UIManager::failedSymbolLarge),
+                                     UIColorSpecName::Green, [this] {
                                          engine::Prefs::SetInt(kTiledLevelKey, 0);
                                          ReloadLevelFile("Reloading levels...");
                                      }));
@@ -140,5 +142,6 @@ std::shared_ptr<PopupDetails> UISettingsScript::BubbleEditUserDetails() {
 void UISettingsScript::ShowBubbleEditSettings() {
     if (!Helper::GetIsBubbleEditMode()) return;
     Show(BubbleEditDetails());
-    if (UIManager::instance != nullptr) UIManager::instance->PlaySingle(UIManager::instance->saveSound, kSaveSoundVolume);
+    if (UIManager::instance != nullptr)
+        UIManager::instance->PlaySingle(UIManager::instance->saveSound, kSaveSoundVolume);
 }

@@ -42,20 +42,22 @@ std::shared_ptr<PopupDetails> UISettingsScript::SettingsAboutDetails() {
     details->closeButtonOnClick = [this] { ShowSettings(); };
     auto& buttons = details->genericButtonGroupItems.emplace();
     buttons.push_back(TextButton(
-        "Terms of Service", [] { ConsentSettings::Current().OpenKnownAddress(ConsentSettings::Current().termsUrl); },
-        true));
+        "Terms of Service",
+        [] { ConsentSettings::Current().OpenKnownAddress(ConsentSettings::Current().termsUrl); }, true));
     buttons.push_back(TextButton(
         "Privacy Notice",
         [] { ConsentSettings::Current().OpenKnownAddress(ConsentSettings::Current().privacyUrl); }, true));
     buttons.push_back(TextButton(
         "Information Sharing / \n Do Not Sell My Info",
         [] {
-            const std::string view = MenuManager::instance != nullptr ? MenuManager::instance->consentViewPrefab
-                                                                      : std::string(ConsentViewTemplates::kConsentView);
+            const std::string view = MenuManager::instance != nullptr
+                                         ? MenuManager::instance->consentViewPrefab
+                                         : std::string(ConsentViewTemplates::kConsentView);
             if (ConsentManager* consent = ConsentManager::Instance()) consent->ShowConsentSettings(view);
         },
         false));
-    buttons.push_back(TextButton("Technical Information", [this] { ShowSettingsTechnicalInformation(); }, false));
+    buttons.push_back(TextButton(
+        "Technical Information", [this] { ShowSettingsTechnicalInformation(); }, false));
     return details;
 }
 
@@ -68,7 +70,8 @@ std::string UISettingsScript::TechnicalInfoText() {
            "\nDevice: " + Helper::CapStringToLength(engine::DeviceInfo::Model(), kDeviceTextLength) +
            "\nOS: " + Helper::CapStringToLength(engine::DeviceInfo::OperatingSystem(), kDeviceTextLength) +
            "\nPID: " + progressId + "\nAID: " + platform::Attribution::Current().GetDeviceId() +
-           "\nFID: " + FirebaseHelper::GetFirebaseInstanceId() + "\nLocal Now: " + UtcDateTime(Helper::getUTCTimeStamp()) +
+           "\nFID: " + FirebaseHelper::GetFirebaseInstanceId() +
+           "\nLocal Now: " + UtcDateTime(Helper::getUTCTimeStamp()) +
            "\nLast Server: " + UtcDateTime(lastServer) + " (" + (clockRight ? "1" : "0") + ")";
 }
 

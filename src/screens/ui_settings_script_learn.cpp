@@ -32,12 +32,14 @@ struct FixedExplanation {
     const char* text;
 };
 
-constexpr FixedExplanation kLaser{"Laser", "Use Laser to see the full path of the bubble you are about to shoot!"};
+constexpr FixedExplanation kLaser{"Laser",
+                                  "Use Laser to see the full path of the bubble you are about to shoot!"};
 constexpr FixedExplanation kSpin{
     "Super Spin", "If you hit the wall, use Super Spin to knock out the outer bubbles and continue playing!"};
-constexpr FixedExplanation kMeteor{"Meteor", "Lets you aim and shoot a meteor that clears any object it hits!"};
-constexpr FixedExplanation kInfiniteLaser{"Unlimited Laser",
-                                          "Every level is started with a free Laser until the timer runs out."};
+constexpr FixedExplanation kMeteor{"Meteor",
+                                   "Lets you aim and shoot a meteor that clears any object it hits!"};
+constexpr FixedExplanation kInfiniteLaser{
+    "Unlimited Laser", "Every level is started with a free Laser until the timer runs out."};
 constexpr FixedExplanation kInfiniteBomb{"Unlimited Bomb",
                                          "Every level is started with a free Bomb until the timer runs out."};
 constexpr FixedExplanation kInfiniteFlashBomb{
@@ -60,7 +62,8 @@ std::string MeteorSprite() {
 const PlayManager::BubbleTutorialDefinition* TutorialOf(int kind) {
     if (PlayManager::instance == nullptr) return nullptr;
     const auto* definition = PlayManager::instance->GetBubbleTutorialDefinitionByNumCode(kind);
-    if (definition == nullptr) DebugConsole::LogWarning("No tutorial entry of bubble kind " + TextForm(kind) + " to learn");
+    if (definition == nullptr)
+        DebugConsole::LogWarning("No tutorial entry of bubble kind " + TextForm(kind) + " to learn");
     return definition;
 }
 
@@ -83,8 +86,8 @@ std::string EventSymbol(const progress_records::TimedChallengeProgress& event) {
 
 }  // namespace
 
-UIShopItem UISettingsScript::LearnEntry(const std::string& label, const std::string& symbol, const std::string& title,
-                                        const std::string& text) {
+UIShopItem UISettingsScript::LearnEntry(const std::string& label, const std::string& symbol,
+                                        const std::string& title, const std::string& text) {
     UIShopItem item;
     item.price = label;
     item.symbol = symbol;
@@ -92,7 +95,8 @@ UIShopItem UISettingsScript::LearnEntry(const std::string& label, const std::str
     return item;
 }
 
-void UISettingsScript::ShowExplanation(const std::string& title, const std::string& text, const std::string& symbol) {
+void UISettingsScript::ShowExplanation(const std::string& title, const std::string& text,
+                                       const std::string& symbol) {
     UIPopupScript* popup = UIPopupScript::Instance();
     std::shared_ptr<PopupDetails> learn = popup != nullptr ? popup->currentPopupDetails : nullptr;
     auto details = std::make_shared<PopupDetails>();
@@ -143,7 +147,8 @@ std::vector<UIShopItem> UISettingsScript::GetPlaySceneSpecialItems() {
             "Seasonal Sticker", EventSymbol(*seasonal), "Seasonal Event Sticker",
             "Collect seasonal event stickers by matching a bubble that has a sticker attached to it."));
     }
-    if (const progress_records::TimedChallengeProgress* butterfly = events->GetCurrentButterflyEventProgress();
+    if (const progress_records::TimedChallengeProgress* butterfly =
+            events->GetCurrentButterflyEventProgress();
         butterfly != nullptr && play->ButterfliesEnabled()) {
         items.push_back(LearnEntry("Butterfly", EventSymbol(*butterfly), "Butterfly",
                                    "Catch a butterfly by making a match on the bubble it is sitting on."));

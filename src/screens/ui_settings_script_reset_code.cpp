@@ -70,10 +70,12 @@ std::shared_ptr<PopupDetails> UISettingsScript::ResetConfirmationDetails(int lev
     details->isCloseButtonVisible = true;
     details->closeButtonOnClick = ClosePopup;
     details->messageSmallPrint =
-        "WARNING: By pressing Reset Progress you will lose all your current data and your progress will be reset to "
+        "WARNING: By pressing Reset Progress you will lose all your current data and your progress will be "
+        "reset to "
         "Level " +
         TextForm(level) +
-        ".\n\nThere is no way to undo this operation. If you are not sure of what you are doing, press Back now.";
+        ".\n\nThere is no way to undo this operation. If you are not sure of what you are doing, press Back "
+        "now.";
     details->negativeActionButtonText = "Reset Progress";
     details->negativeActionButtonOnClick = [level] {
         ClosePopup();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,15 +12,15 @@
 #include "engine/device/haptics.h"
 #include "engine/device/url.h"
 #include "engine/io/prefs.h"
+#include "engine/io/resources.h"
 #include "engine/io/storage.h"
 #include "engine/testing/log_capture.h"
 #include "frame/helper.h"
 #include "frame/scene_transition_manager.h"
-#include "map/map_manager.h"
-#include "engine/io/resources.h"
 #include "frame/vibration_manager.h"
-#include "play/level_ui_fixture.h"
+#include "map/map_manager.h"
 #include "platform/attribution/fake_attribution.h"
+#include "play/level_ui_fixture.h"
 #include "progress/progress_manager.h"
 #include "screens/ui_settings_script.h"
 #include "ui/popup_details.h"
@@ -115,7 +114,8 @@ TEST_F(SettingsMenusTest, EachSwitchFlipsItsStoredChoiceAndTheFileKeepsIt) {
     };
     for (const bool inPause : {true, false}) {
         const auto details = inPause ? script->PauseDetails() : script->SettingsDetails();
-        EXPECT_EQ(Texts(details->genericSwitchTexts), (std::vector<std::string>{"Sounds", "Haptics", "Color Blind"}));
+        EXPECT_EQ(Texts(details->genericSwitchTexts),
+                  (std::vector<std::string>{"Sounds", "Haptics", "Color Blind"}));
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.text) + (inPause ? " in the pause menu" : " in the settings menu"));
             const int i = SwitchIndex(*details, c.text);
@@ -141,14 +141,16 @@ TEST_F(SettingsMenusTest, HapticsPulseOnlyWhenTurnedOnAndHideWithoutAMotor) {
     EXPECT_EQ(engine::Haptics::Played(), std::vector<engine::HapticKind>{engine::HapticKind::HeavyImpact});
 
     engine::Haptics::SetSupported(false);
-    EXPECT_EQ(Texts(script->PauseDetails()->genericSwitchTexts), (std::vector<std::string>{"Sounds", "Color Blind"}));
+    EXPECT_EQ(Texts(script->PauseDetails()->genericSwitchTexts),
+              (std::vector<std::string>{"Sounds", "Color Blind"}));
 }
 
 TEST_F(SettingsMenusTest, MenusOfferTheirButtonsByScene) {
     const auto pause = script->PauseDetails();
     EXPECT_EQ(pause->title, "Pause");
     std::vector<std::string> pauseButtons = {"Learn", "Shop"};
-    if (FirebaseHelper::IsLongAimlineSupportEnabled()) pauseButtons.insert(pauseButtons.begin(), "Aim Options");
+    if (FirebaseHelper::IsLongAimlineSupportEnabled())
+        pauseButtons.insert(pauseButtons.begin(), "Aim Options");
     EXPECT_EQ(ButtonTexts(*pause), pauseButtons);
     ASSERT_NE(pause->actionChoiceButtons, nullptr);
     EXPECT_TRUE(pause->actionChoiceButtons->positiveActionSymbol.has_value());
@@ -162,9 +164,10 @@ TEST_F(SettingsMenusTest, MenusOfferTheirButtonsByScene) {
               (std::vector<std::string>{"Learn", "Shop", "Leaderboard", "Information", "Follow Us"}));
     EXPECT_TRUE(settings->genericButtonGroupItems->back().isExternalLink);
 
-    EXPECT_EQ(ButtonTexts(*script->SettingsAboutDetails()),
-              (std::vector<std::string>{"Terms of Service", "Privacy Notice",
-                                        "Information Sharing / \n Do Not Sell My Info", "Technical Information"}));
+    EXPECT_EQ(
+        ButtonTexts(*script->SettingsAboutDetails()),
+        (std::vector<std::string>{"Terms of Service", "Privacy Notice",
+                                  "Information Sharing / \n Do Not Sell My Info", "Technical Information"}));
 }
 
 TEST_F(SettingsMenusTest, LinksOpenOnlyHttpsPages) {
@@ -217,8 +220,8 @@ TEST_F(SettingsMenusTest, LearnBadgeShowsUpToThreeSymbolsAndTheLastThreeOfMore) 
         SCOPED_TRACE(c.n);
         UIGenericButtonGroupItem learn;
         UISettingsScript::SetLearnBadge(learn, items(c.n));
-        EXPECT_EQ((std::vector<std::optional<std::string>>{learn.notificationSymbol1, learn.notificationSymbol2,
-                                                            learn.notificationSymbol3}),
+        EXPECT_EQ((std::vector<std::optional<std::string>>{
+                      learn.notificationSymbol1, learn.notificationSymbol2, learn.notificationSymbol3}),
                   c.symbols);
         EXPECT_EQ(learn.notificationText, c.text);
     }
@@ -228,7 +231,8 @@ TEST_F(SettingsMenusTest, TechnicalTextNamesTheDeviceAndShowsTheEpochForANeverCh
     attribution.deviceId = "1650000000000-4242";
     const std::string text = UISettingsScript::TechnicalInfoText();
     EXPECT_TRUE(text.starts_with("Version: " + std::string(BuildSettings::kVersion) + "\nDevice: ")) << text;
-    EXPECT_NE(text.find("\nPID: " + std::to_string(progress().GetProgressId()) + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nPID: " + std::to_string(progress().GetProgressId()) + "\n"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("\nAID: 1650000000000-4242\nFID: N/A\n"), std::string::npos) << text;
     // The clock counts as right until a check has said otherwise.
     EXPECT_TRUE(text.ends_with("\nLast Server: 1970-01-01 00:00:00 (1)")) << text;
@@ -257,9 +261,15 @@ TEST_F(ResetCodeTest, TypedTextParsesOnlyAsOneSignedNumber) {
         std::optional<std::int64_t> code;
     };
     const std::vector<Case> cases = {
-        {"123", 123},         {"  42\t", 42}, {"+7", 7},   {"-5", -5},
-        {"", std::nullopt},   {"12a", std::nullopt},       {"1 2", std::nullopt},
-        {"++1", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"123", 123},
+        {"  42\t", 42},
+        {"+7", 7},
+        {"-5", -5},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"++1", std::nullopt},
+        {"99999999999999999999", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -270,8 +280,8 @@ TEST_F(ResetCodeTest, TypedTextParsesOnlyAsOneSignedNumber) {
 TEST_F(ResetCodeTest, CodesThatDoNotFitThisPlayerChangeNothing) {
     const std::int64_t otherPlayers = CodeFor(12) + 1;
     const auto before = progress().ReadProgressFromFile();
-    for (const std::string& typed :
-         std::vector<std::string>{"", "abc", "0", "-3", "99999999999999999999", std::to_string(otherPlayers)}) {
+    for (const std::string& typed : std::vector<std::string>{"", "abc", "0", "-3", "99999999999999999999",
+                                                             std::to_string(otherPlayers)}) {
         SCOPED_TRACE(typed);
         script->HandleResetCode(typed);
         EXPECT_EQ(shown()->title, "Error");
@@ -328,7 +338,8 @@ class LearnPopupTest : public SettingsMenusTest {
   protected:
     LearnPopupTest() {
         engine::Resources::ResetAssetsFolder();
-        play->bubbleTutorialDefinitions = BubbleTutorialTable::LoadBuiltIn().value_or(decltype(play->bubbleTutorialDefinitions){});
+        play->bubbleTutorialDefinitions =
+            BubbleTutorialTable::LoadBuiltIn().value_or(decltype(play->bubbleTutorialDefinitions){});
         engine::GameObject* managers = engine::GameObject::Create("Managers");
         engine::GameObject::DontDestroyOnLoad(managers);
         managers->AddComponent<MapManager>()->worldLevelCounts = {20, 20};
@@ -339,22 +350,25 @@ class LearnPopupTest : public SettingsMenusTest {
 TEST_F(LearnPopupTest, TheShippedTutorialTableHoldsTheKindsTheMapListNames) {
     const auto table = BubbleTutorialTable::LoadBuiltIn();
     ASSERT_TRUE(table.has_value());
-    for (const int kind : {PlayManager::Bomb, PlayManager::FlashBomb, PlayManager::ColorBomb, PlayManager::Gold}) {
+    for (const int kind :
+         {PlayManager::Bomb, PlayManager::FlashBomb, PlayManager::ColorBomb, PlayManager::Gold}) {
         SCOPED_TRACE(kind);
-        EXPECT_TRUE(std::any_of(table->begin(), table->end(), [kind](const auto& e) { return e.numCode == kind; }));
+        EXPECT_TRUE(
+            std::any_of(table->begin(), table->end(), [kind](const auto& e) { return e.numCode == kind; }));
     }
 }
 
 TEST_F(LearnPopupTest, OutsideThePlaySceneEveryBoosterAndPublishedBubbleIsListedInOrder) {
     LoadMap();
     const auto labels = LearnLabels(*script->LearnDetails());
-    std::vector<std::string> boosters = {"Laser", "Super Spin", "Meteor", "Unlimited Laser", "Bomb", "Flash Bomb",
-                                         "Color Bomb", "Unlimited Bomb", "Unlimited Flash Bomb",
-                                         "Unlimited Color Bomb"};
+    std::vector<std::string> boosters = {
+        "Laser",      "Super Spin", "Meteor",         "Unlimited Laser",      "Bomb",
+        "Flash Bomb", "Color Bomb", "Unlimited Bomb", "Unlimited Flash Bomb", "Unlimited Color Bomb"};
     // The meteor only while switched on remotely or owned.
     if (!FirebaseHelper::IsMeteorBoosterEnabled()) std::erase(boosters, "Meteor");
     ASSERT_GE(labels.size(), boosters.size());
-    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + static_cast<long>(boosters.size())), boosters);
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + static_cast<long>(boosters.size())),
+              boosters);
     const std::vector<std::string> bubbles(labels.begin() + static_cast<long>(boosters.size()), labels.end());
     EXPECT_EQ(bubbles, (std::vector<std::string>{"Rock", "Ice"}));
 }
@@ -393,11 +407,13 @@ TEST_F(SettingsMenusTest, TheDesignersMenuExistsOnlyInLevelEditorBuilds) {
         return;
     }
     EXPECT_EQ(shown()->title, "Bubble Edit");
-    EXPECT_EQ(Texts(shown()->genericSwitchTexts), (std::vector<std::string>{"Auto-Laser", "Speed Up", "Skip Popups"}));
+    EXPECT_EQ(Texts(shown()->genericSwitchTexts),
+              (std::vector<std::string>{"Auto-Laser", "Speed Up", "Skip Popups"}));
     EXPECT_TRUE((*shown()->genericSwitchGetFunctions)[2]());
     (*shown()->genericSwitchToggleFunctions)[0]();
     EXPECT_EQ(engine::Prefs::GetInt("bubbleEdit_isAutoLaser"), 1);
-    EXPECT_EQ(ButtonTexts(*shown()), (std::vector<std::string>{"Change User", "Back to Map", "Reload Level File"}));
+    EXPECT_EQ(ButtonTexts(*shown()),
+              (std::vector<std::string>{"Change User", "Back to Map", "Reload Level File"}));
 }
 
 TEST_F(SettingsMenusTest, TheDesignersSubtitleNamesTheUserAndTheLevel) {
