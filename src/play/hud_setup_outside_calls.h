@@ -1,6 +1,6 @@
 #pragma once
 
-// The play HUD's and the map placeholder's call into the map HUD, which is
+// The play and map HUDs' call into the map HUD, which is
 // not in place yet: UIManager::InitializeSettingsButton. Until it lands the
 // settings button is made here, from its template, under the safe area of
 // "UICanvas".

@@ -6,7 +6,6 @@
 #include "frame/helper.h"
 #include "frame/scene_names.h"
 #include "frame/text_form.h"
-#include "map/map_manager.h"
 
 void SettingsOutsideCalls::ShowQuitLevelPopup() {
     if (GameManager::instance != nullptr) GameManager::instance->GoToScene(SceneNames::kMap);
@@ -14,10 +13,6 @@ void SettingsOutsideCalls::ShowQuitLevelPopup() {
 
 std::string SettingsOutsideCalls::NotificationAuthorizationStatus() {
     return "Unknown";
-}
-
-int SettingsOutsideCalls::TotalNumOfLevelsCurrentlyPublished() {
-    return MapManager::instance != nullptr ? MapManager::instance->GetTotalNumLevelsInBinary() : 0;
 }
 
 std::string SettingsOutsideCalls::LevelStatsForBubbleEdit() {

@@ -14,9 +14,6 @@ class SettingsOutsideCalls {
     static void ShowQuitLevelPopup();
     // GameNotificationsScript::GetNotificationAuthorizationStatusDebugString.
     static std::string NotificationAuthorizationStatus();
-    // MapManager::GetTotalNumOfLevelsCurrentlyPublished: every level shipped
-    // counts as published until the map's schedule lands.
-    static int TotalNumOfLevelsCurrentlyPublished();
     // PlayManager::GetLevelStatsForBubbleEdit: the spins used in the running
     // level (the play time is not counted yet); empty outside the editor mode.
     static std::string LevelStatsForBubbleEdit();

@@ -13,9 +13,9 @@
 #include "frame/reward_string_enum.h"
 #include "frame/scene_names.h"
 #include "frame/text_form.h"
+#include "map/map_manager.h"
 #include "progress/progress_manager.h"
 #include "progress/timed_challenge_progress.h"
-#include "screens/settings_outside_calls.h"
 #include "screens/ui_settings_script.h"
 #include "ui/popup_details.h"
 #include "ui/ui_manager.h"
@@ -176,7 +176,8 @@ std::vector<UIShopItem> UISettingsScript::AllLearnEntries() {
     fixed(kInfiniteFlashBomb, RewardSprite(RewardStringEnum::InfiniteFlashBomb));
     fixed(kInfiniteColorBomb, RewardSprite(RewardStringEnum::InfiniteColorBomb));
     if (PlayManager::instance == nullptr) return items;
-    const int published = SettingsOutsideCalls::TotalNumOfLevelsCurrentlyPublished();
+    const int published =
+        MapManager::instance != nullptr ? MapManager::instance->GetTotalNumOfLevelsCurrentlyPublished() : 0;
     const bool goldShown = FirebaseHelper::IsChampionsLeagueEnabled() && progress != nullptr &&
                            progress->GetHighestCompletedLevel() == published;
     for (const auto& entry : PlayManager::instance->GetBubbleTutorialDefinitions()) {

@@ -19,6 +19,7 @@
 #include "frame/scene_transition_manager.h"
 #include "frame/vibration_manager.h"
 #include "map/map_manager.h"
+#include "map/world_template.h"
 #include "platform/attribution/fake_attribution.h"
 #include "play/level_ui_fixture.h"
 #include "progress/progress_manager.h"
@@ -62,6 +63,14 @@ int SwitchIndex(const PopupDetails& details, const std::string& text) {
         if (texts[i] == text) return static_cast<int>(i);
     }
     return -1;
+}
+
+// One world of that many levels.
+void AddWorld(MapManager& map, int levels) {
+    WorldTemplate world;
+    world.children.emplace();
+    for (int k = 0; k < levels; ++k) world.children->push_back({"LevelPlaceholder" + std::to_string(k + 1), 0, 0});
+    map.worldPrefabs = {world};
 }
 
 // The settings button's script in the play scene of a level set up with its
@@ -244,7 +253,7 @@ class ResetCodeTest : public SettingsMenusTest {
     ResetCodeTest() {
         engine::GameObject* managers = engine::GameObject::Create("Managers");
         engine::GameObject::DontDestroyOnLoad(managers);
-        managers->AddComponent<MapManager>()->worldLevelCounts = {20, 20};
+        AddWorld(*managers->AddComponent<MapManager>(), 40);
         root.transitionManager = managers->AddComponent<SceneTransitionManager>();
     }
     ~ResetCodeTest() override { MapManager::ResetRunState(); }
@@ -342,7 +351,9 @@ class LearnPopupTest : public SettingsMenusTest {
             BubbleTutorialTable::LoadBuiltIn().value_or(decltype(play->bubbleTutorialDefinitions){});
         engine::GameObject* managers = engine::GameObject::Create("Managers");
         engine::GameObject::DontDestroyOnLoad(managers);
-        managers->AddComponent<MapManager>()->worldLevelCounts = {20, 20};
+        AddWorld(*managers->AddComponent<MapManager>(), 40);
+        progress().CheckAndUpdateMaxPublishedWorlds();
+        EXPECT_EQ(MapManager::instance->GetTotalNumOfLevelsCurrentlyPublished(), 40);
     }
     ~LearnPopupTest() override { MapManager::ResetRunState(); }
 };
