@@ -622,6 +622,9 @@ class PlayManager : public engine::Component {
     // puzzle's stars and the event items collected in this level; none when
     // nothing is at risk (play_manager_achievements_at_risk.cpp).
     std::optional<std::string> GetCurrentAchievementsAtRiskString() const;
+    // The play time and spins of the running level for the level-testing
+    // menu; none outside the level-editor build (play_manager_bubble_edit_stats.cpp).
+    std::optional<std::string> GetLevelStatsForBubbleEdit() const;
     // Level analytics (play_manager_level_analytics.cpp): the parameters of
     // every level event, in their fixed order, and the league's.
     std::vector<platform::AnalyticsParameter> getLevelEventParameters() const;

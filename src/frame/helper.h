@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "build_settings.h"
 #include "engine/core/vector.h"
 #include "frame/date_time.h"
 #include "frame/season_information.h"
@@ -201,7 +202,8 @@ class Helper {
     // Free megabytes where the game keeps its data; negative when it cannot be told.
     static int GetStorageSpaceMB();
     static bool IsHardLevel(int levelNumberOneIndex);
-    static bool GetIsBubbleEditMode() { return false; }
+    // On only in development builds made with POMBERLY_BUBBLE_EDIT.
+    static bool GetIsBubbleEditMode() { return BuildSettings::kBubbleEditMode; }
     static std::string GetBubbleEditUrlS(bool isTiledLevel);
     static std::string GetBubbleEditUrlT(bool isTiledLevel);
     static std::string GetBubbleEditUrlKR(bool isTiledLevel);

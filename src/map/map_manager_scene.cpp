@@ -10,6 +10,7 @@
 #include "map/map_button_script.h"
 #include "map/map_manager.h"
 #include "map/map_templates.h"
+#include "play/hud_setup_outside_calls.h"
 #include "play/star_power_helper.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_manager.h"
@@ -49,6 +50,7 @@ void MapManager::InitializeScene() {
     // blockers of the opening steps draw on.
     if (UIManager::instance != nullptr) {
         UIManager::instance->InitializeCanvas(false);
+        HudSetupOutsideCalls::InitializeSettingsButton();
         UIManager::instance->isVisible = true;
     }
     InitializeMap();

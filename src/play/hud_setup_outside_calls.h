@@ -1,8 +1,9 @@
 #pragma once
 
-// The play HUD set-up's call into a screen that is not in place yet: the
-// settings button that opens the pause menu. It is the one call site of its
-// operation; until its screen lands it creates nothing.
+// The play and map HUDs' call into the map HUD, which is
+// not in place yet: UIManager::InitializeSettingsButton. Until it lands the
+// settings button is made here, from its template, under the safe area of
+// "UICanvas".
 class HudSetupOutsideCalls {
   public:
     HudSetupOutsideCalls() = delete;

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clips.h"
 #include "screens/ui_gift_box_template.h"
 #include "screens/ui_map_button_templates.h"
+#include "screens/ui_settings_button_template.h"
 #include "screens/ui_victory_template.h"
 #include "ui/ui_booster_panel_template.h"
 #include "ui/ui_manager.h"
@@ -66,5 +67,6 @@ void UIManager::RegisterAssets() {
     UIPlayHudTemplates::RegisterAll();
     UIBoosterPanelTemplate::Register();
     UIStarterPackTemplate::RegisterAll();
+    UISettingsButtonTemplate::Register();
     RegisterSounds();
 }
