@@ -1,7 +1,9 @@
 #include "engine/audio/audio_clips.h"
+#include "events/ui_champions_league_button_template.h"
 #include "screens/ui_gift_box_template.h"
 #include "screens/ui_victory_template.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_map_hud_templates.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
 
@@ -50,5 +52,7 @@ void UIManager::RegisterAssets() {
     UIGiftBoxTemplate::RegisterAll();
     UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
+    UIMapHudTemplates::RegisterAll();
+    UIChampionsLeagueButtonTemplate::RegisterAll();
     RegisterSounds();
 }
