@@ -11,7 +11,7 @@
 #include "map/map_opening_steps.h"
 #include "map/map_scene_hud.h"
 #include "map/map_scene_open_queue.h"
-#include "map_opening_fixture.h"
+#include "map/map_opening_fixture.h"
 #include "ui/ui_display_counter_script.h"
 
 namespace {
