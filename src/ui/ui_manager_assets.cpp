@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clips.h"
 #include "events/ui_champions_league_button_template.h"
+#include "events/ui_event_panel_templates.h"
 #include "screens/ui_gift_box_template.h"
 #include "screens/ui_victory_template.h"
 #include "ui/ui_manager.h"
@@ -54,5 +55,6 @@ void UIManager::RegisterAssets() {
     UIPlayHudTemplates::RegisterAll();
     UIMapHudTemplates::RegisterAll();
     UIChampionsLeagueButtonTemplate::RegisterAll();
+    UIEventPanelTemplates::RegisterAll();
     RegisterSounds();
 }
