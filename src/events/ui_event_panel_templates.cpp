@@ -23,7 +23,7 @@ using engine::Waveform;
 constexpr float kPillarWidth = 120;
 constexpr float kPillarHeight = 600;
 // Where a pillar's top stands within its moving part.
-constexpr float kPillarTop = 330;
+constexpr float kPillarTop = 300;
 
 AudioRecipe Recipe(float duration, std::vector<AudioPartial> partials, float sweep, float gain) {
     AudioRecipe recipe;
@@ -68,24 +68,22 @@ void UIEventPanelTemplates::RegisterAll() {
 void UIEventPanelTemplates::BuildTreasureQuestPanel(engine::RectTransform* section) {
     auto* panel = section->gameObject()->AddComponent<UITreasureQuestPanelScript>();
     engine::RectTransform* cave = UIBuilder::Fill("Cave", section->transform());
-    UIBuilder::Sliced(cave, "tq_cave");
+    UIBuilder::Picture(cave, "tq_cave");
     cave->gameObject()->AddComponent<engine::RectMask>();
 
-    // The lava band is wider than the cave by one loop, so its slide never shows an edge.
-    panel->lava = UIBuilder::Rect("Lava", cave->transform(), {0, 0}, {0, 0}, {1, 0}, {1596, 220}, {0, -10});
-    UIBuilder::Picture(panel->lava, "tq_lava");
-
     engine::RectTransform* pillars =
-        UIBuilder::Rect("Pillars", cave->transform(), {0, 0}, {1, 0}, {0.5f, 0}, {-40, kPillarHeight}, {0, 60});
+        UIBuilder::Rect("Pillars", cave->transform(), {0, 0}, {1, 0}, {0.5f, 0}, {-40, kPillarHeight}, {0, 20});
     UIBuilder::Row(pillars, 4, Alignment::LowerCenter);
     panel->itemContainer = pillars->transform();
     panel->itemPrefab = BuildTreasureQuestPillar();
     panel->itemPrefab->transform()->SetParent(pillars->transform(), false);
     panel->itemPrefab->SetActive(false);
 
-    // Over the lava band, in front of the pillars' feet.
-    engine::RectTransform* front = UIBuilder::Rect("LavaFront", cave->transform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 80});
-    UIBuilder::Picture(front, "tq_lava", Color::White().WithAlpha(0.85f));
+    // In front of the pillars' feet, so a sinking pillar goes under. Pinned
+    // at the right and wider than the cave by more than one loop, so its
+    // slide never shows an edge.
+    panel->lava = UIBuilder::Rect("Lava", cave->transform(), {1, 0}, {1, 0}, {1, 0}, {1596, 200}, {0, -20});
+    UIBuilder::Picture(panel->lava, "tq_lava");
 
     panel->groupTitle = Group(section, "Title", -24, 54, &panel->groupTitleText);
     panel->groupTimer = Group(section, "Timer", -90, 40, &panel->groupTimerText);
@@ -114,7 +112,7 @@ engine::GameObject* UIEventPanelTemplates::BuildTreasureQuestPillar() {
 
     // The pin stands on the pillar's top: it jumps to its holder's origin.
     engine::RectTransform* holder = UIBuilder::Rect("PinHolder", pillar->container->transform(), {0.5f, 0}, {0.5f, 0},
-                                                    {0.5f, 0}, {0, 0}, {0, kPillarTop + 10});
+                                                    {0.5f, 0}, {0, 0}, {0, kPillarTop - 16});
     engine::RectTransform* pin = UIBuilder::Rect("Pin", holder->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                                  {0.5f, 0}, {96, 120});
     UIBuilder::Picture(pin, "tq_pin");

@@ -9,7 +9,7 @@ class RectTransform;
 // lava and the star race's rocket lanes, with their sounds.
 class UIEventPanelTemplates {
   public:
-    static constexpr float kTreasureQuestHeight = 760;
+    static constexpr float kTreasureQuestHeight = 800;
     static constexpr float kStarRaceHeight = 900;
 
     UIEventPanelTemplates() = delete;

@@ -307,11 +307,32 @@ void GiftBox() {
     rewards->ClaimReward(gift, [] { Overlay("Gift claimed!"); }, "UIGallery", true, true);
 }
 
+// The treasure quest body: a stage of five wins at two, one more won, the
+// pin jumps on while the pillar it left sinks into the lava.
+void TreasureQuest() {
+    auto section = std::make_shared<UIRewardsSequencePanel>();
+    section->title = "Rewards";
+    section->endTimestamp = Helper::getLocalTimeStamp() + 2 * 86400 + 5 * 3600;
+    section->progressItemCount = 2;
+    section->animateAddToProgressItemCount = 1;
+    section->progressItemMax = 5;
+    section->progressItemSprite = "ui_star_on";
+    section->activeRewardIndex = 0;
+    section->rewardItems = {Reward(RewardStringEnum::Gift, 2), Reward(RewardStringEnum::Spin, 5)};
+    auto d = std::make_shared<PopupDetails>();
+    d->title = "Treasure Quest";
+    d->messageSmallPrint = "Win 5 new levels in a row to find the treasure!";
+    d->treasureQuestRewardsSequence = section;
+    d->actionButtonText = "Continue";
+    Show(d);
+}
+
 }  // namespace
 
 std::vector<UIGalleryPage> UIGalleryPages::All() {
     return {
         {"Title and marquee", TitleAndMarquee},
+        {"Treasure quest", TreasureQuest},
         {"Messages and stars", MessagesAndStars},
         {"Green buttons", [] { ButtonsPage(UIColorSpecName::Green, "Green"); }},
         {"Default buttons", [] { ButtonsPage(UIColorSpecName::Default, "Blue"); }},
