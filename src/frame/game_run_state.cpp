@@ -4,6 +4,7 @@
 #include "board/play_manager.h"
 #include "engine/core/run_state.h"
 #include "events/reward_manager.h"
+#include "events/star_race_helper.h"
 #include "events/timed_challenge_manager.h"
 #include "frame/apps_flyer_object.h"
 #include "frame/debug_console.h"
@@ -49,6 +50,7 @@ void ResetGameRunState() {
     MapManager::ResetRunState();
     RewardManager::ResetRunState();
     TimedChallengeManager::ResetRunState();
+    StarRaceHelper::ResetRunState();
     UIManager::ResetRunState();
     UIPopupScript::ResetRunState();
     UIButton::ResetRunState();

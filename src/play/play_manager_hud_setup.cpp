@@ -8,8 +8,8 @@
 
 #include "board/board_records.h"
 #include "board/game_state.h"
-#include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
+#include "events/timed_challenge_manager.h"
 #include "frame/debug_console.h"
 #include "frame/firebase_helper.h"
 #include "frame/game_manager.h"
@@ -96,16 +96,17 @@ void PlayManager::initializeUIElements() {
     if (championsLeague && bar != nullptr) bar->gameObject()->SetActive(false);
 
     std::vector<UICollectibleItemCounter> counters;
-    if (SeasonalStickersEnabled()) {
-        if (const auto type = LevelSetupOutsideCalls::CurrentSeasonalEventType())
-            counters.push_back({*type, LevelSetupOutsideCalls::TimedChallengeSymbolSmall(*type),
-                                CountOf(&gameState::seasonalStampsCollected)});
-    }
-    if (ButterfliesEnabled()) {
-        if (const auto type = LevelSetupOutsideCalls::CurrentButterflyEventType())
-            counters.push_back({*type, LevelSetupOutsideCalls::TimedChallengeSymbolSmall(*type),
-                                CountOf(&gameState::butterfliesCollected)});
-    }
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
+    const auto addCounter = [&](const TimedChallengeManager::TimedChallengeProgress* record,
+                                int PlayManager::gameState::*count) {
+        const TimedChallengeTypeStringEnum* type = record != nullptr ? record->GetStringEnumType() : nullptr;
+        if (type != nullptr)
+            counters.push_back({record->type, events->GetTimedChallengeSymbolSmall(*type), CountOf(count)});
+    };
+    if (SeasonalStickersEnabled())
+        addCounter(events->GetCurrentSeasonalEventProgress(), &gameState::seasonalStampsCollected);
+    if (ButterfliesEnabled())
+        addCounter(events->GetCurrentButterflyEventProgress(), &gameState::butterfliesCollected);
     ui->InitializeCollectibleCounter(counters);
 
     ui->InitializeIngameBoosterPanel(laserPanelItem(), spinPanelItem(), meteorPanelItem());
