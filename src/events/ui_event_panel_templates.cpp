@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/rect_mask.h"
+#include "events/ui_star_race_panel_script.h"
 #include "events/ui_treasure_quest_panel_script.h"
 #include "ui/ui_builder.h"
 #include "ui/ui_clickable_reward_item_script.h"
@@ -24,6 +25,10 @@ constexpr float kPillarWidth = 120;
 constexpr float kPillarHeight = 600;
 // Where a pillar's top stands within its moving part.
 constexpr float kPillarTop = 300;
+// The star race: room above the lanes for the prize, and the rocket's size.
+constexpr float kPrizeRoom = 150;
+constexpr float kRocketWidth = 84;
+constexpr float kRocketHeight = 140;
 
 AudioRecipe Recipe(float duration, std::vector<AudioPartial> partials, float sweep, float gain) {
     AudioRecipe recipe;
@@ -43,6 +48,11 @@ void RegisterSounds() {
     add("tq_pillar_sink", Recipe(0.8f, {{Waveform::Sawtooth, 140, 0.5f}, {Waveform::Sine, 70, 0.7f}}, 0.5f, 0.25f));
     add("tq_jump", Recipe(0.22f, {{Waveform::Sine, 520, 1}, {Waveform::Triangle, 1040, 0.3f}}, 1.8f, 0.3f));
     add("tq_game_over", Recipe(0.9f, {{Waveform::Square, 220, 0.4f}, {Waveform::Sine, 110, 0.7f}}, 0.6f, 0.3f));
+    add("sr_rocket", Recipe(1.2f, {{Waveform::Sawtooth, 90, 0.4f}, {Waveform::Sine, 180, 0.5f}}, 3.0f, 0.22f));
+    add("sr_win", Recipe(0.9f, {{Waveform::Sine, 784, 1}, {Waveform::Sine, 1175, 0.5f}}, 1.3f, 0.32f));
+    add("te_congratulations",
+        Recipe(0.8f, {{Waveform::Triangle, 523, 1}, {Waveform::Sine, 1046, 0.4f}}, 1.5f, 0.3f));
+    add("te_butterfly_appear", Recipe(0.4f, {{Waveform::Sine, 1400, 0.6f}, {Waveform::Sine, 2100, 0.3f}}, 1.2f, 0.2f));
     add("tq_treasure_found",
         Recipe(1.0f, {{Waveform::Sine, 660, 1}, {Waveform::Sine, 990, 0.5f}, {Waveform::Triangle, 1320, 0.3f}}, 1.5f,
                0.32f));
@@ -62,6 +72,7 @@ engine::GameObject* Group(engine::RectTransform* section, const char* name, floa
 void UIEventPanelTemplates::RegisterAll() {
     if (!engine::Templates::Has("UITreasureQuestPillar"))
         engine::Templates::Register("UITreasureQuestPillar", &BuildTreasureQuestPillar);
+    if (!engine::Templates::Has("UIStarRaceLane")) engine::Templates::Register("UIStarRaceLane", &BuildStarRaceLane);
     RegisterSounds();
 }
 
@@ -124,5 +135,88 @@ engine::GameObject* UIEventPanelTemplates::BuildTreasureQuestPillar() {
     pillar->chest = chest->GetComponent<UIClickableRewardItemScript>();
     pillar->chestTop = UIBuilder::Rect("ChestTop", chestHolder->transform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0},
                                        {0, -30});
+    return root->gameObject();
+}
+
+void UIEventPanelTemplates::BuildStarRacePanel(engine::RectTransform* section) {
+    auto* panel = section->gameObject()->AddComponent<UIStarRacePanelScript>();
+    panel->groupTitle = Group(section, "Title", -10, 54, &panel->groupTitleText);
+    panel->groupTimer = Group(section, "Timer", -72, 40, &panel->groupTimerText);
+    panel->groupTitleText->SetColor(UIBuilder::kInk);
+    panel->groupTimerText->SetColor(UIBuilder::kSoftInk);
+
+    engine::RectTransform* sky = UIBuilder::Rect("Sky", section->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f},
+                                                 {0, -260}, {0, -10});
+    UIBuilder::Sliced(sky, "ui_subpanel");
+    engine::RectTransform* finish = UIBuilder::Rect("FinishLine", sky->transform(), {0, 1}, {1, 1}, {0.5f, 1},
+                                                    {-40, 28}, {0, -kPrizeRoom});
+    UIBuilder::Picture(finish, "sr_finish_line");
+    engine::RectTransform* lanes = UIBuilder::Fill("Lanes", sky->transform(), 20);
+    UIBuilder::Row(lanes, 0)->SetChildForceExpandWidth(true);
+    panel->itemContainer = lanes->transform();
+    panel->itemPrefab = BuildStarRaceLane();
+    panel->itemPrefab->transform()->SetParent(lanes->transform(), false);
+    panel->itemPrefab->SetActive(false);
+
+    engine::RectTransform* message = UIBuilder::Rect("Message", section->transform(), {0, 0}, {1, 0}, {0.5f, 0},
+                                                     {-40, 120}, {0, 0});
+    panel->messageText = UIBuilder::Label(message, "", 44, Alignment::MiddleCenter, UIBuilder::kInk, true);
+    panel->messageText->SetWrapping(true);
+}
+
+engine::GameObject* UIEventPanelTemplates::BuildStarRaceLane() {
+    engine::RectTransform* root = UIBuilder::Centered("StarRaceLane", nullptr, {200, 600});
+    UIBuilder::Ask(root, -1, -1)->SetFlexibleWidth(1);
+    auto* lane = root->gameObject()->AddComponent<UIStarRaceRocketScript>();
+    engine::RectTransform* track = UIBuilder::Rect("Track", root->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f},
+                                                   {0, -kPrizeRoom - kRocketHeight}, {0, -kPrizeRoom / 2 + kRocketHeight / 2});
+    UIBuilder::Picture(track, "sr_lane");
+    lane->laneDividerLeft =
+        UIBuilder::Rect("DividerLeft", root->transform(), {0, 0}, {0, 1}, {0.5f, 0.5f}, {8, 0})->gameObject();
+    UIBuilder::Picture(lane->laneDividerLeft->GetComponent<engine::RectTransform>(), "sr_lane_divider");
+    lane->laneDividerRight =
+        UIBuilder::Rect("DividerRight", root->transform(), {1, 0}, {1, 1}, {0.5f, 0.5f}, {8, 0})->gameObject();
+    UIBuilder::Picture(lane->laneDividerRight->GetComponent<engine::RectTransform>(), "sr_lane_divider");
+
+    // The rocket's nose reaches the finish line at the top of the track.
+    lane->rocket = UIBuilder::Rect("Rocket", track->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 1},
+                                   {kRocketWidth, kRocketHeight}, {0, kRocketHeight});
+    engine::RectTransform* fire = UIBuilder::Rect("Fire", lane->rocket->transform(), {0.5f, 0}, {0.5f, 0},
+                                                  {0.5f, 1}, {54, 80}, {0, 12});
+    UIBuilder::Picture(fire, "sr_fire");
+    lane->fire = fire->gameObject();
+    lane->playerRocket = UIBuilder::Fill("PlayerRocket", lane->rocket->transform())->gameObject();
+    UIBuilder::Picture(lane->playerRocket->GetComponent<engine::RectTransform>(), "sr_rocket_player");
+    lane->npcRocket = UIBuilder::Fill("NpcRocket", lane->rocket->transform())->gameObject();
+    UIBuilder::Picture(lane->npcRocket->GetComponent<engine::RectTransform>(), "sr_rocket_npc");
+
+    engine::RectTransform* counter = UIBuilder::Rect("StarCounter", lane->rocket->transform(), {0.5f, 1},
+                                                     {0.5f, 1}, {0.5f, 0}, {130, 54}, {0, 6});
+    UIBuilder::Sliced(counter, "ui_badge");
+    lane->starCounter = counter->gameObject();
+    lane->starsText = UIBuilder::Label(UIBuilder::Fill("Stars", counter->transform(), 4), "0", 36,
+                                       Alignment::MiddleCenter, Color::White(), true);
+    lane->starsText->SetWrapping(false);
+    lane->rankText = UIBuilder::Label(UIBuilder::Rect("Rank", root->transform(), {0.5f, 0}, {0.5f, 0},
+                                                      {0.5f, 0}, {80, 50}, {0, 0}),
+                                      "", 34, Alignment::MiddleCenter, UIBuilder::kHighlight, true);
+
+    // The prize above the finish line: a box, its lid and the reward icon.
+    engine::RectTransform* prize = UIBuilder::Rect("Prize", root->transform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
+                                                   {170, kPrizeRoom}, {0, 0});
+    engine::RectTransform* box = UIBuilder::Rect("Box", prize->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
+                                                 {140, 96}, {0, 4});
+    UIBuilder::Picture(box, "sr_prize_box");
+    engine::GameObject* gift = UIWidgetTemplates::BuildClickableRewardItem(prize->transform());
+    gift->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 40});
+    lane->gift = gift->GetComponent<UIClickableRewardItemScript>();
+    lane->giftTop = UIBuilder::Rect("Lid", prize->transform(), {0.5f, 0}, {0.5f, 0}, {0.1f, 0}, {156, 52}, {-62, 92});
+    UIBuilder::Picture(lane->giftTop, "sr_prize_lid");
+    engine::RectTransform* banner = UIBuilder::Rect("Banner", prize->transform(), {0.5f, 0}, {0.5f, 0},
+                                                    {0.5f, 0.5f}, {120, 50}, {0, 0});
+    UIBuilder::Sliced(banner, "ui_badge");
+    lane->giftBanner = banner->gameObject();
+    lane->giftMultiplierText = UIBuilder::Label(UIBuilder::Fill("Multiplier", banner->transform(), 4), "", 34,
+                                                Alignment::MiddleCenter, Color::White(), true);
     return root->gameObject();
 }

@@ -20,4 +20,7 @@ class UIEventPanelTemplates {
     // The treasure quest body inside a popup section.
     static void BuildTreasureQuestPanel(engine::RectTransform* section);
     static engine::GameObject* BuildTreasureQuestPillar();
+    // The star race body inside a popup section.
+    static void BuildStarRacePanel(engine::RectTransform* section);
+    static engine::GameObject* BuildStarRaceLane();
 };

@@ -38,6 +38,8 @@ class MapManager : public engine::Component {
     // -1 (logged) beyond the last world.
     int GetWorldNumberOfLevel(int level) const;
     bool HasNewWorldsBeenPublishedSinceBeginningOfMapScene() const;
+    // From the stars in the progress store now, so it holds in every scene.
+    int GetHighestAvailableWorld() const;
 
     // Called with the stored and the new server time before the new one is
     // stored; decides whether a welcome-back gift becomes due.

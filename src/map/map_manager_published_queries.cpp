@@ -33,3 +33,15 @@ bool MapManager::HasNewWorldsBeenPublishedSinceBeginningOfMapScene() const {
     return FirebaseHelper::GetScheduledNumberOfPublishedWorldsAtLastServerTimeCheck() >
            GetTotalNumWorldsCurrentlyPublished();
 }
+
+int MapManager::GetHighestAvailableWorld() const {
+    const ProgressManager* progress = ProgressManager::Instance();
+    if (progress == nullptr) return 1;
+    const int stars = progress->GetTotalStarCount();
+    int available = 1;
+    for (int w = 1; w < GetTotalNumWorldsCurrentlyPublished(); ++w) {
+        const auto needed = progress->GetStarsNeededToCompleteWorld(w);
+        if (needed && stars >= *needed) ++available;
+    }
+    return available;
+}

@@ -69,6 +69,10 @@ void MapOpeningOutsideCalls::ShowStarterPackStatusPopup(std::function<void()> On
     Skip("The starter pack offer", OnComplete);
 }
 
+void MapOpeningOutsideCalls::ShowLevelStartPopup(int level) {
+    DebugConsole::Log("The level start popup would open for level " + std::to_string(level));
+}
+
 void MapOpeningOutsideCalls::ShowSettings() {
     DebugConsole::Log("The settings menu would open");
 }

@@ -47,6 +47,8 @@ class MapOpeningOutsideCalls {
     // UIStarterPackButtonScript::ShowStatusPopup.
     static void ShowStarterPackStatusPopup(std::function<void()> OnComplete);
 
+    // UIManager::ShowLevelStartPopup for a level, from the map.
+    static void ShowLevelStartPopup(int level);
     // UISettingsScript::ShowSettings of the settings button.
     static void ShowSettings();
     // GameServicesHelper::ShowChampionsLeagueLeaderboard; OnFail runs when

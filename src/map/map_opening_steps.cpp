@@ -9,7 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/device/url.h"
 #include "events/reward_manager.h"
+#include "events/timed_challenge_manager.h"
 #include "events/ui_champions_league_button_script.h"
+#include "events/ui_timed_challenge_panel_script.h"
 #include "frame/firebase_helper.h"
 #include "frame/game_manager.h"
 #include "frame/helper.h"
@@ -57,6 +59,22 @@ void MapOpeningSteps::QueueBackSteps(std::list<Step>& queue, MapManager& map, co
         queue.emplace_back([reward](OnCompleteAction OnComplete) {
             ShowLevelCompletionReward(reward, std::move(OnComplete));
         });
+    }
+
+    if (TimedChallengeManager::instance != nullptr && TimedChallengeManager::instance->IsEnabled()) {
+        const engine::GameObject* panelObject = hud.uiTimedChallenge.Get();
+        const auto* panel = panelObject != nullptr ? panelObject->GetComponent<UITimedChallengePanelScript>() : nullptr;
+        if (panel != nullptr) {
+            for (const engine::Handle<UITimedChallengeButtonScript>& button : panel->ActiveButtons()) {
+                queue.emplace_back([button](OnCompleteAction OnComplete) {
+                    if (UITimedChallengeButtonScript* script = button.Get()) {
+                        script->HandleNewItemsToAnimate(std::move(OnComplete));
+                    } else {
+                        OnComplete();
+                    }
+                });
+            }
+        }
     }
 
     if (FirebaseHelper::IsChampionsLeagueEnabled()) {

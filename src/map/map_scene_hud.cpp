@@ -19,6 +19,7 @@ MapSceneHud MapSceneHud::Initialize() {
     if (progress->IsSpinUnlocked()) ui->InitializeSpinCounter(nullptr, true);
     MapOpeningOutsideCalls::InitializeGiftWheelButton();
     hud.uiDailyPuzzle = engine::HandleOf(MapOpeningOutsideCalls::InitializeDailyPuzzle());
+    hud.uiTimedChallenge = engine::HandleOf(ui->InitializeTimedChallenge());
     hud.uiMapRightSidePanel = engine::HandleOf(ui->InitializeMapRightSidePanel());
     const engine::GameObject* panel = hud.uiMapRightSidePanel.Get();
     const auto* side = panel != nullptr ? panel->GetComponent<UIMapSidePanelScript>() : nullptr;

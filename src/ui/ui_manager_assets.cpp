@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clips.h"
 #include "events/ui_champions_league_button_template.h"
 #include "events/ui_event_panel_templates.h"
+#include "events/ui_timed_challenge_templates.h"
 #include "screens/ui_gift_box_template.h"
 #include "screens/ui_victory_template.h"
 #include "ui/ui_manager.h"
@@ -56,5 +57,6 @@ void UIManager::RegisterAssets() {
     UIMapHudTemplates::RegisterAll();
     UIChampionsLeagueButtonTemplate::RegisterAll();
     UIEventPanelTemplates::RegisterAll();
+    UITimedChallengeTemplates::RegisterAll();
     RegisterSounds();
 }

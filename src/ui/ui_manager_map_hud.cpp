@@ -6,6 +6,7 @@
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "events/ui_champions_league_button_script.h"
+#include "events/ui_timed_challenge_panel_script.h"
 #include "frame/helper.h"
 #include "map/map_opening_outside_calls.h"
 #include "play/ingame_booster_outside_calls.h"
@@ -94,6 +95,12 @@ engine::GameObject* UIManager::InitializeSpinCounter(engine::Transform* parent, 
     if (renderAsButton) OnClick(counter, &OpenBoosterShop);
     ShowPlus(counter, renderAsButton);
     return counter;
+}
+
+engine::GameObject* UIManager::InitializeTimedChallenge() {
+    engine::GameObject* panel = CreateUnder(uiTimedChallengePrefab, uiCanvas.Get());
+    if (auto* script = panel != nullptr ? panel->GetComponent<UITimedChallengePanelScript>() : nullptr) script->Setup();
+    return panel;
 }
 
 engine::GameObject* UIManager::InitializeMapRightSidePanel() {

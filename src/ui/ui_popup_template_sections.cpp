@@ -4,7 +4,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "events/ui_event_panel_templates.h"
-#include "events/ui_star_race_panel_script.h"
 #include "play/ui_star_power_gauge_template.h"
 #include "screens/ui_gift_wheel_panel_script.h"
 #include "screens/ui_gift_wheel_sector_script.h"
@@ -275,7 +274,7 @@ void UIPopupTemplate::BuildShopRows(UIPopupScript& popup, engine::Transform* pan
         FixedSection("TreasureQuestPanel", panel, UIEventPanelTemplates::kTreasureQuestHeight);
     UIEventPanelTemplates::BuildTreasureQuestPanel(quest);
     popup.treasureQuestPanel = quest->gameObject();
-    engine::RectTransform* race = FixedSection("StarRacePanel", panel, 0);
-    race->gameObject()->AddComponent<UIStarRacePanelScript>();
+    engine::RectTransform* race = FixedSection("StarRacePanel", panel, UIEventPanelTemplates::kStarRaceHeight);
+    UIEventPanelTemplates::BuildStarRacePanel(race);
     popup.starRacePanel = race->gameObject();
 }
