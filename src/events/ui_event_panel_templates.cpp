@@ -26,9 +26,10 @@ constexpr float kPillarHeight = 600;
 // Where a pillar's top stands within its moving part.
 constexpr float kPillarTop = 300;
 // The star race: room above the lanes for the prize, and the rocket's size.
-constexpr float kPrizeRoom = 150;
+constexpr float kPrizeRoom = 130;
 constexpr float kRocketWidth = 84;
 constexpr float kRocketHeight = 140;
+constexpr float kLaneHeight = 900;
 
 AudioRecipe Recipe(float duration, std::vector<AudioPartial> partials, float sweep, float gain) {
     AudioRecipe recipe;
@@ -145,14 +146,16 @@ void UIEventPanelTemplates::BuildStarRacePanel(engine::RectTransform* section) {
     panel->groupTitleText->SetColor(UIBuilder::kInk);
     panel->groupTimerText->SetColor(UIBuilder::kSoftInk);
 
-    engine::RectTransform* sky = UIBuilder::Rect("Sky", section->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f},
-                                                 {0, -260}, {0, -10});
+    engine::RectTransform* sky = UIBuilder::Rect("Sky", section->transform(), {0, 1}, {1, 1}, {0.5f, 1},
+                                                 {0, kLaneHeight + 40}, {0, -130});
     UIBuilder::Sliced(sky, "ui_subpanel");
     engine::RectTransform* finish = UIBuilder::Rect("FinishLine", sky->transform(), {0, 1}, {1, 1}, {0.5f, 1},
-                                                    {-40, 28}, {0, -kPrizeRoom});
+                                                    {-40, 28}, {0, -20 - kPrizeRoom + 14});
     UIBuilder::Picture(finish, "sr_finish_line");
     engine::RectTransform* lanes = UIBuilder::Fill("Lanes", sky->transform(), 20);
-    UIBuilder::Row(lanes, 0)->SetChildForceExpandWidth(true);
+    auto* row = UIBuilder::Row(lanes, 0);
+    row->SetChildForceExpandWidth(true);
+    row->SetChildForceExpandHeight(true);
     panel->itemContainer = lanes->transform();
     panel->itemPrefab = BuildStarRaceLane();
     panel->itemPrefab->transform()->SetParent(lanes->transform(), false);
@@ -166,11 +169,15 @@ void UIEventPanelTemplates::BuildStarRacePanel(engine::RectTransform* section) {
 
 engine::GameObject* UIEventPanelTemplates::BuildStarRaceLane() {
     engine::RectTransform* root = UIBuilder::Centered("StarRaceLane", nullptr, {200, 600});
-    UIBuilder::Ask(root, -1, -1)->SetFlexibleWidth(1);
+    UIBuilder::Ask(root, 100, kLaneHeight)->SetFlexibleWidth(1);
     auto* lane = root->gameObject()->AddComponent<UIStarRaceRocketScript>();
-    engine::RectTransform* track = UIBuilder::Rect("Track", root->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f},
-                                                   {0, -kPrizeRoom - kRocketHeight}, {0, -kPrizeRoom / 2 + kRocketHeight / 2});
-    UIBuilder::Picture(track, "sr_lane");
+    // The track runs from the lane's foot to a rocket's length below the
+    // finish line, so a rocket at the goal touches the line with its nose.
+    engine::RectTransform* space = UIBuilder::Fill("Space", root->transform());
+    space->SetOffsetMax({0, -kPrizeRoom});
+    UIBuilder::Picture(space, "sr_lane");
+    engine::RectTransform* track = UIBuilder::Fill("Track", root->transform());
+    track->SetOffsetMax({0, -kPrizeRoom - kRocketHeight});
     lane->laneDividerLeft =
         UIBuilder::Rect("DividerLeft", root->transform(), {0, 0}, {0, 1}, {0.5f, 0.5f}, {8, 0})->gameObject();
     UIBuilder::Picture(lane->laneDividerLeft->GetComponent<engine::RectTransform>(), "sr_lane_divider");
@@ -179,8 +186,8 @@ engine::GameObject* UIEventPanelTemplates::BuildStarRaceLane() {
     UIBuilder::Picture(lane->laneDividerRight->GetComponent<engine::RectTransform>(), "sr_lane_divider");
 
     // The rocket's nose reaches the finish line at the top of the track.
-    lane->rocket = UIBuilder::Rect("Rocket", track->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 1},
-                                   {kRocketWidth, kRocketHeight}, {0, kRocketHeight});
+    lane->rocket = UIBuilder::Rect("Rocket", track->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
+                                   {kRocketWidth, kRocketHeight}, {0, 0});
     engine::RectTransform* fire = UIBuilder::Rect("Fire", lane->rocket->transform(), {0.5f, 0}, {0.5f, 0},
                                                   {0.5f, 1}, {54, 80}, {0, 12});
     UIBuilder::Picture(fire, "sr_fire");
@@ -201,22 +208,24 @@ engine::GameObject* UIEventPanelTemplates::BuildStarRaceLane() {
                                                       {0.5f, 0}, {80, 50}, {0, 0}),
                                       "", 34, Alignment::MiddleCenter, UIBuilder::kHighlight, true);
 
-    // The prize above the finish line: a box, its lid and the reward icon.
+    // The prize above the finish line: the box with its lid and banner (shown
+    // together), and the reward icon rising out of it.
     engine::RectTransform* prize = UIBuilder::Rect("Prize", root->transform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
                                                    {170, kPrizeRoom}, {0, 0});
-    engine::RectTransform* box = UIBuilder::Rect("Box", prize->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
-                                                 {140, 96}, {0, 4});
-    UIBuilder::Picture(box, "sr_prize_box");
     engine::GameObject* gift = UIWidgetTemplates::BuildClickableRewardItem(prize->transform());
-    gift->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 40});
+    auto* giftRect = gift->GetComponent<engine::RectTransform>();
+    giftRect->Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {130, 143}, {0, 10});
+    gift->transform()->SetLocalScale({0.65f, 0.65f, 1});
     lane->gift = gift->GetComponent<UIClickableRewardItemScript>();
-    lane->giftTop = UIBuilder::Rect("Lid", prize->transform(), {0.5f, 0}, {0.5f, 0}, {0.1f, 0}, {156, 52}, {-62, 92});
-    UIBuilder::Picture(lane->giftTop, "sr_prize_lid");
-    engine::RectTransform* banner = UIBuilder::Rect("Banner", prize->transform(), {0.5f, 0}, {0.5f, 0},
-                                                    {0.5f, 0.5f}, {120, 50}, {0, 0});
-    UIBuilder::Sliced(banner, "ui_badge");
+    engine::RectTransform* banner = UIBuilder::Rect("Banner", prize->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
+                                                    {140, 70}, {0, 4});
+    UIBuilder::Picture(banner, "sr_prize_box");
     lane->giftBanner = banner->gameObject();
-    lane->giftMultiplierText = UIBuilder::Label(UIBuilder::Fill("Multiplier", banner->transform(), 4), "", 34,
-                                                Alignment::MiddleCenter, Color::White(), true);
+    lane->giftTop = UIBuilder::Rect("Lid", banner->transform(), {0, 1}, {0, 1}, {0.05f, 0.3f}, {150, 40}, {-2, 0});
+    UIBuilder::Picture(lane->giftTop, "sr_prize_lid");
+    lane->giftMultiplierText = UIBuilder::Label(
+        UIBuilder::Rect("Multiplier", banner->transform(), {0, 0}, {1, 0.8f}, {0.5f, 0.5f}, {}), "", 36,
+        Alignment::MiddleCenter, Color::White(), true);
+    lane->giftMultiplierText->SetWrapping(false);
     return root->gameObject();
 }

@@ -10,7 +10,7 @@ class RectTransform;
 class UIEventPanelTemplates {
   public:
     static constexpr float kTreasureQuestHeight = 800;
-    static constexpr float kStarRaceHeight = 900;
+    static constexpr float kStarRaceHeight = 1200;
 
     UIEventPanelTemplates() = delete;
 
