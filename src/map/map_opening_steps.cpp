@@ -15,6 +15,7 @@
 #include "frame/firebase_helper.h"
 #include "frame/game_manager.h"
 #include "frame/helper.h"
+#include "frame/pregame_booster_string_enum.h"
 #include "map/map_manager.h"
 #include "map/map_opening_outside_calls.h"
 #include "map/map_scene_hud.h"
@@ -41,6 +42,23 @@ std::string LargeSymbol(std::string UIManager::*symbol) {
 }
 
 }  // namespace
+
+void MapOpeningSteps::SendMapScreenOpen() {
+    ProgressManager* progress = ProgressManager::Instance();
+    const auto balance = [progress](const PregameBoosterStringEnum& booster) {
+        return std::int64_t{progress != nullptr ? progress->GetPregameBoosterCount(booster) : 0};
+    };
+    FirebaseHelper::Log(
+        "MapScreenOpen",
+        {FirebaseHelper::FirebaseParameter("pregameBoosterBalance_bomb", balance(PregameBoosterStringEnum::Bomb)),
+         FirebaseHelper::FirebaseParameter("pregameBoosterBalance_flashBomb",
+                                           balance(PregameBoosterStringEnum::FlashBomb)),
+         FirebaseHelper::FirebaseParameter("pregameBoosterBalance_colorBomb",
+                                           balance(PregameBoosterStringEnum::ColorBomb)),
+         FirebaseHelper::FirebaseParameter(
+             "notifPermission",
+             std::string(MapOpeningOutsideCalls::IsNotificationAuthorizationGranted() ? "true" : "false"))});
+}
 
 void MapOpeningSteps::QueueBackSteps(std::list<Step>& queue, MapManager& map, const MapSceneHud& hud) {
     GameManager* root = GameManager::instance;

@@ -22,6 +22,9 @@ class MapOpeningSteps {
 
     MapOpeningSteps() = delete;
 
+    // "MapScreenOpen" with the pregame booster balances and the notification permission.
+    static void SendMapScreenOpen();
+
     // Appends, in this order: the cloud progress offer, the daily puzzle
     // stars, the level-completion reward, one step per timed event button,
     // the champions league, the welcome-back gift, the rating request, the

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "events/reward_manager.h"
+#include "frame/pregame_booster_string_enum.h"
 #include "frame/reward_string_enum.h"
 #include "map/map_opening_steps.h"
 #include "map/map_scene_hud.h"
@@ -146,6 +147,26 @@ TEST_F(MapOpeningStepsTest, TheLevelCompletionRewardIsShownNotGrantedAgain) {
     EXPECT_TRUE(done);
     EXPECT_EQ(progress->GetSpinCount(), spins);
     EXPECT_EQ(shown->CounterDisplayValue(), std::to_string(spins));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapOpeningStepsTest, TheMapScreenOpeningReportsTheBoosterBalances) {
+    ProgressManager::Instance()->AddToPregameBoosterCount(PregameBoosterStringEnum::FlashBomb, 4);
+    MapOpeningSteps::SendMapScreenOpen();
+    const auto opened = Named("MapScreenOpen");
+    ASSERT_EQ(opened.size(), 1u);
+    const auto& parameters = opened[0].parameters;
+    ASSERT_GE(parameters.size(), 4u);
+    EXPECT_EQ(parameters[0].name, "pregameBoosterBalance_bomb");
+    EXPECT_EQ(parameters[1].name, "pregameBoosterBalance_flashBomb");
+    EXPECT_EQ(std::get<std::int64_t>(parameters[1].value),
+              ProgressManager::Instance()->GetPregameBoosterCount(PregameBoosterStringEnum::FlashBomb));
+    EXPECT_EQ(parameters[2].name, "pregameBoosterBalance_colorBomb");
+    EXPECT_EQ(parameters[3].name, "notifPermission");
+    EXPECT_EQ(std::get<std::string>(parameters[3].value), "false");
 }
 
 }  // namespace
