@@ -23,6 +23,11 @@ set(POMBERLY_RESET_CODE_BOUND "999999936" CACHE STRING "Largest valid per-player
 set(POMBERLY_ATTRIBUTION_DEV_KEY "" CACHE STRING "Developer key of the attribution service")
 set(POMBERLY_ATTRIBUTION_APP_ID "" CACHE STRING "App id the attribution service knows the game by")
 
+# The game-services provider account's leaderboard ids.
+set(POMBERLY_STARS_LEADERBOARD_ID "pomberly_total_stars" CACHE STRING "Leaderboard id of the total stars")
+set(POMBERLY_CHAMPIONS_LEAGUE_LEADERBOARD_ID "pomberly_champions_league" CACHE STRING
+  "Leaderboard id of the champions-league high score")
+
 # Level-editor download addresses of the developer console, plain and for
 # the single tiled test level. Empty: that download is off.
 set(POMBERLY_BUBBLE_EDIT_URL_S "" CACHE STRING "Level-editor address of the S level file")

@@ -15,8 +15,8 @@
 #include "frame/helper.h"
 #include "frame/scene_names.h"
 #include "map/map_manager.h"
-#include "map/map_opening_outside_calls.h"
 #include "progress/progress_manager.h"
+#include "services/game_services_helper.h"
 #include "ui/popup_details.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_message_panel.h"
@@ -84,7 +84,7 @@ void UIChampionsLeagueButtonScript::Setup() {
     leaderboardButton.text = "Leaderboard";
     leaderboardButton.isExternalLink = false;
     leaderboardButton.OnClick = [] {
-        MapOpeningOutsideCalls::ShowChampionsLeagueLeaderboard(
+        GameServicesHelper::ShowChampionsLeagueLeaderboard(
             [] { Overlay("Failed to login to Google Play Games Service!"); });
     };
 

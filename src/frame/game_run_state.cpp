@@ -19,6 +19,7 @@
 #include "map/map_manager.h"
 #include "progress/progress_manager.h"
 #include "screens/game_over_popup_call.h"
+#include "services/ad_helper.h"
 #include "services/cloud_save_manager.h"
 #include "services/consent_manager.h"
 #include "services/game_notifications_script.h"
@@ -57,6 +58,7 @@ void ResetGameRunState() {
     ConsentManager::ResetRunState();
     IAPManager::ResetRunState();
     CloudSaveManager::ResetRunState();
+    AdHelper::ResetRunState();
     GameNotificationsScript::ResetRunState();
     GameOverPopupCall::ResetRunState();
 }

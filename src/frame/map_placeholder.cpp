@@ -11,6 +11,7 @@
 #include "frame/scene_canvases.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_builder.h"
+#include "ui/ui_manager.h"
 
 namespace MapPlaceholder {
 namespace {
@@ -47,6 +48,8 @@ void Build() {
     const UIBuilder::ButtonParts menu = UIBuilder::Button("MenuButton", root, {640, 220}, "menu_button_grey", "Menu", 96);
     menu.rect->SetAnchoredPosition({0, -180});
     menu.button->onClick().AddListener([] { GoTo(SceneNames::kMenu); });
+    // The popup layer, for the dialogs that open over the map.
+    if (UIManager::instance != nullptr) UIManager::instance->InitializeCanvas(false);
 }
 
 }  // namespace MapPlaceholder

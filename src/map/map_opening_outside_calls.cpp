@@ -12,19 +12,9 @@ void Skip(const std::string& what, const std::function<void()>& OnComplete) {
     if (OnComplete) OnComplete();
 }
 
-const char* YesNo(bool value) {
-    return value ? "yes" : "no";
-}
-
 }  // namespace
 
-bool MapOpeningOutsideCalls::AnnounceCloudPullIfDue() {
-    return false;
-}
 
-void MapOpeningOutsideCalls::ShowCloudPullPopup(std::function<void()> OnComplete) {
-    Skip("The cloud progress offer", OnComplete);
-}
 
 void MapOpeningOutsideCalls::InitializeGiftWheelButton() {
     DebugConsole::Log("The gift wheel button would be placed on the map");
@@ -56,18 +46,8 @@ void MapOpeningOutsideCalls::ShowNotificationRequestPopup(std::function<void()> 
     Skip("The notification request", OnComplete);
 }
 
-engine::GameObject* MapOpeningOutsideCalls::InitializeStarterPackButton(engine::Transform* /*buttonContainer*/) {
-    DebugConsole::Log("The starter pack button would be placed on the map");
-    return nullptr;
-}
 
-bool MapOpeningOutsideCalls::IsStarterPackDisplayedFirstTime(engine::GameObject* /*starterPackButton*/) {
-    return false;
-}
 
-void MapOpeningOutsideCalls::ShowStarterPackStatusPopup(std::function<void()> OnComplete) {
-    Skip("The starter pack offer", OnComplete);
-}
 
 void MapOpeningOutsideCalls::ShowLevelStartPopup(int level) {
     DebugConsole::Log("The level start popup would open for level " + std::to_string(level));
@@ -77,15 +57,5 @@ void MapOpeningOutsideCalls::ShowSettings() {
     DebugConsole::Log("The settings menu would open");
 }
 
-void MapOpeningOutsideCalls::ShowChampionsLeagueLeaderboard(std::function<void()> OnFail) {
-    DebugConsole::Log("The champions league leaderboard would open");
-    if (OnFail) OnFail();
-}
 
-void MapOpeningOutsideCalls::SignInToCloud(bool silent) {
-    DebugConsole::Log(std::string("Cloud sign-in would start (silent: ") + YesNo(silent) + ")");
-}
 
-int MapOpeningOutsideCalls::GetCloudAvailability() {
-    return 0;
-}

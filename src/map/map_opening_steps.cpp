@@ -20,9 +20,11 @@
 #include "map/map_opening_outside_calls.h"
 #include "map/map_scene_hud.h"
 #include "progress/progress_manager.h"
+#include "services/cloud_pull_popups.h"
 #include "ui/popup_details.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
+#include "ui/ui_starter_pack_button_script.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ void MapOpeningSteps::QueueBackSteps(std::list<Step>& queue, MapManager& map, co
     GameManager* root = GameManager::instance;
     ProgressManager* progress = ProgressManager::Instance();
 
-    if (MapOpeningOutsideCalls::AnnounceCloudPullIfDue()) queue.emplace_back(&MapOpeningOutsideCalls::ShowCloudPullPopup);
+    if (CloudPullPopups::AnnounceIfDue()) queue.emplace_back(&CloudPullPopups::ShowCloudPullPopup);
 
     queue.emplace_back([dailyPuzzle = hud.uiDailyPuzzle](OnCompleteAction OnComplete) {
         MapOpeningOutsideCalls::HandleDailyPuzzleStars(dailyPuzzle.Get(), std::move(OnComplete));
@@ -133,9 +135,9 @@ void MapOpeningSteps::QueueBackSteps(std::list<Step>& queue, MapManager& map, co
         queue.emplace_back(&MapOpeningSteps::CorrectChampionsLeagueHighScore);
     }
 
-    if (MapOpeningOutsideCalls::IsStarterPackDisplayedFirstTime(hud.uiStarterPackButton.Get())) {
-        queue.emplace_back(&MapOpeningOutsideCalls::ShowStarterPackStatusPopup);
-    }
+    const engine::GameObject* starterPack = hud.uiStarterPackButton.Get();
+    const auto* offer = starterPack != nullptr ? starterPack->GetComponent<UIStarterPackButtonScript>() : nullptr;
+    if (offer != nullptr && offer->GetIsDisplayedFirstTime()) queue.emplace_back(&UIStarterPackButtonScript::ShowStatusPopup);
 }
 
 void MapOpeningSteps::ShowLevelCompletionReward(const RewardItem& reward, OnCompleteAction OnComplete) {

@@ -24,7 +24,7 @@ MapSceneHud MapSceneHud::Initialize() {
     const engine::GameObject* panel = hud.uiMapRightSidePanel.Get();
     const auto* side = panel != nullptr ? panel->GetComponent<UIMapSidePanelScript>() : nullptr;
     engine::Transform* container = side != nullptr ? side->buttonContainer : nullptr;
-    hud.uiStarterPackButton = engine::HandleOf(MapOpeningOutsideCalls::InitializeStarterPackButton(container));
+    hud.uiStarterPackButton = engine::HandleOf(ui->InitializeStarterPackButton(container));
     if (FirebaseHelper::IsChampionsLeagueEnabled())
         hud.uiChampionsLeague = engine::HandleOf(ui->InitializeChampionsLeague(container));
     ui->isVisible = true;

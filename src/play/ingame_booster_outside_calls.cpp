@@ -2,19 +2,6 @@
 
 #include "frame/debug_console.h"
 
-namespace {
-
-const char* YesNo(bool value) {
-    return value ? "yes" : "no";
-}
-
-}  // namespace
-
-void IngameBoosterOutsideCalls::ShowShopScreen(bool includeSpins, bool includeLasers, bool showCounters) {
-    DebugConsole::Log(std::string("Shop screen would open (spins: ") + YesNo(includeSpins) +
-                      ", lasers: " + YesNo(includeLasers) + ", counters: " + YesNo(showCounters) + ")");
-}
-
 void IngameBoosterOutsideCalls::ShowBoosterPurchasePopup(
     const std::string& name, const std::string& /*referenceName*/, const std::string& iapProductId,
     const std::string& /*description*/, const std::string& /*symbol*/, int multiplier,
@@ -22,8 +9,4 @@ void IngameBoosterOutsideCalls::ShowBoosterPurchasePopup(
     std::function<void()> /*OnClose*/, bool isFree, bool /*showTestFeatureText*/) {
     DebugConsole::Log("Booster purchase popup would open: " + name + " x" + std::to_string(multiplier) +
                       " (" + iapProductId + ", " + (isFree ? std::string("FREE") : price) + ")");
-}
-
-std::string IngameBoosterOutsideCalls::GetLocalizedProductPriceString(const std::string& /*productId*/) {
-    return "N/A";
 }

@@ -3,16 +3,13 @@
 #include <functional>
 #include <string>
 
-// The in-level boosters' calls into screens that are not in place yet: the
-// shop and the booster purchase popup of the UI shell, and the store's price
-// text. Each is the one call site of its operation; until the screen lands it
-// logs what would open and opens nothing.
+// The in-level meteor button's call into a screen that is not in place yet:
+// the booster purchase popup of the UI shell. Until the popup lands it logs
+// what would open and opens nothing.
 class IngameBoosterOutsideCalls {
   public:
     IngameBoosterOutsideCalls() = delete;
 
-    // UIManager::ShowShopScreen.
-    static void ShowShopScreen(bool includeSpins, bool includeLasers, bool showCounters);
     // UIManager::ShowBoosterPurchasePopup.
     static void ShowBoosterPurchasePopup(const std::string& name, const std::string& referenceName,
                                          const std::string& iapProductId, const std::string& description,
@@ -20,7 +17,4 @@ class IngameBoosterOutsideCalls {
                                          std::function<void(int)> AddToItemCountFunction,
                                          std::function<void()> OnClose, bool isFree,
                                          bool showTestFeatureText);
-    // IAPManager::GetLocalizedProductPriceString: "N/A", the store's text for
-    // a product outside its catalogue, while the catalogue is not in place.
-    static std::string GetLocalizedProductPriceString(const std::string& productId);
 };

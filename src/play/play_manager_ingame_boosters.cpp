@@ -28,6 +28,7 @@
 #include "play/ingame_booster_outside_calls.h"
 #include "progress/progress_manager.h"
 #include "services/cloud_save_manager.h"
+#include "services/iap_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
 
@@ -102,7 +103,7 @@ void PlayManager::onSpinButton(bool forced) {
             return;
         }
         if (progress.GetSpinCount() <= 0) {
-            IngameBoosterOutsideCalls::ShowShopScreen(true, false, false);
+            if (UIManager::instance != nullptr) UIManager::instance->ShowShopScreen(true, false, false);
             return;
         }
     }
@@ -155,7 +156,7 @@ void PlayManager::onLaserButton() {
     } else if (GS->laserMode) {
         Overlay("Laser is on!\nOnce activated, it stays on\nuntil you lose a level.");
     } else if (progress.GetLaserCount() <= 0) {
-        IngameBoosterOutsideCalls::ShowShopScreen(false, true, false);
+        if (UIManager::instance != nullptr) UIManager::instance->ShowShopScreen(false, true, false);
     } else {
         removeSerializedGameState();
         GS->lasersused += 1;
@@ -197,7 +198,7 @@ void PlayManager::onMeteorButton() {
         IngameBoosterOutsideCalls::ShowBoosterPurchasePopup(
             "Meteor", "meteor", kMeteorProduct, "Shoot a meteor that clears any object it hits!",
             UIManager::instance != nullptr ? UIManager::instance->meteorSymbolLarge : std::string(),
-            kMeteorPackSize, IngameBoosterOutsideCalls::GetLocalizedProductPriceString(kMeteorProduct),
+            kMeteorPackSize, IAPManager::instance != nullptr ? IAPManager::instance->GetLocalizedProductPriceString(kMeteorProduct) : "N/A",
             [](int count) { Progress().AddToMeteorCount(count); },
             [] {
                 if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ClosePopup();

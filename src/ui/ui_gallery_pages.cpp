@@ -1,6 +1,7 @@
 #include "ui/ui_gallery_pages.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rich_text.h"
@@ -8,6 +9,7 @@
 #include "frame/helper.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_display_counter_script.h"
+#include "ui/ui_gallery_purchase_pages.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_overlay_message_script.h"
 #include "ui/ui_popup_script.h"
@@ -350,7 +352,7 @@ void StarRace() {
 }  // namespace
 
 std::vector<UIGalleryPage> UIGalleryPages::All() {
-    return {
+    std::vector<UIGalleryPage> pages = {
         {"Title and marquee", TitleAndMarquee},
         {"Treasure quest", TreasureQuest},
         {"Star race", StarRace},
@@ -374,4 +376,6 @@ std::vector<UIGalleryPage> UIGalleryPages::All() {
         {"Flying rewards", FlyingRewards},
         {"Gift box", GiftBox},
     };
+    for (UIGalleryPage& page : UIGalleryPurchasePages()) pages.push_back(std::move(page));
+    return pages;
 }

@@ -32,7 +32,8 @@ struct RewardItemGroup;
 // ui_manager_overlays.cpp (messages, hints, the hand), ui_manager_play_hud.cpp
 // (the play scene's HUD widgets), ui_manager_assets.cpp (the registry's
 // templates and sounds), screens/ui_manager_gift_box.cpp (the gift box),
-// screens/ui_manager_victory.cpp (the victory screen).
+// screens/ui_manager_victory.cpp (the victory screen), screens/ui_manager_shop.cpp
+// (the shop and the pass popup).
 class UIManager : public engine::Component {
   public:
     static UIManager* instance;
@@ -58,6 +59,7 @@ class UIManager : public engine::Component {
     std::string uiStarPowerPrefab = "UIStarPower";
     std::string uiGiftBoxPrefab = "UIGiftBox";
     std::string uiVictoryPrefab = "UIVictory";
+    std::string uiStarterPackButtonPrefab = "UIStarterPackButton";
 
     // ---- Sounds (clip names) ---------------------------------------------------
     std::string clickClip = "ui_click";
@@ -202,6 +204,13 @@ class UIManager : public engine::Component {
     void ShowGiftBoxScreen(const RewardItemGroup& rewardGroup, std::function<void()> OnClaim,
                            const RewardStringEnum& rewardItemType);
 
+    // ---- The shop and the pass popup (screens/ui_manager_shop.cpp) ----------------
+    // The Super Spin and Laser packs of the store, each group only when its
+    // booster is unlocked and asked for; "Coming Soon!" when none is.
+    void ShowShopScreen(bool includeSpins, bool includeLasers, bool showCounters);
+    // The pass: its countdown while one runs, else the offer to buy it.
+    void ShowBubblePassPopup();
+
     // ---- Attention widgets (ui_manager_overlays.cpp) ------------------------------
     void ShowOverlayMessage(const std::string& message);
     void ShowNotification(const std::string& text, engine::Vec3 position, float duration,
@@ -253,6 +262,7 @@ class UIManager : public engine::Component {
     engine::GameObject* InitializeSpinCounter(engine::Transform* parent, bool renderAsButton);
     engine::GameObject* InitializeTimedChallenge();
     engine::GameObject* InitializeMapRightSidePanel();
+    engine::GameObject* InitializeStarterPackButton(engine::Transform* buttonContainer);
     engine::GameObject* InitializeChampionsLeague(engine::Transform* buttonContainer);
 
     // ---- The victory screen (screens/ui_manager_victory.cpp) ------------------------

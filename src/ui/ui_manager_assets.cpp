@@ -8,6 +8,7 @@
 #include "ui/ui_map_hud_templates.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
+#include "ui/ui_starter_pack_template.h"
 
 namespace {
 
@@ -58,5 +59,6 @@ void UIManager::RegisterAssets() {
     UIChampionsLeagueButtonTemplate::RegisterAll();
     UIEventPanelTemplates::RegisterAll();
     UITimedChallengeTemplates::RegisterAll();
+    UIStarterPackTemplate::RegisterAll();
     RegisterSounds();
 }

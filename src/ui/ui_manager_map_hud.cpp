@@ -9,17 +9,17 @@
 #include "events/ui_timed_challenge_panel_script.h"
 #include "frame/helper.h"
 #include "map/map_opening_outside_calls.h"
-#include "play/ingame_booster_outside_calls.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_booster_counter_script.h"
 #include "ui/ui_display_counter_script.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_map_side_panel_script.h"
+#include "ui/ui_starter_pack_button_script.h"
 
 namespace {
 
 void OpenBoosterShop() {
-    IngameBoosterOutsideCalls::ShowShopScreen(true, true, false);
+    if (UIManager::instance != nullptr) UIManager::instance->ShowShopScreen(true, true, false);
 }
 
 // The first button among the counter's children takes the click.
@@ -107,6 +107,13 @@ engine::GameObject* UIManager::InitializeMapRightSidePanel() {
     engine::GameObject* panel = CreateUnder(uiMapRightSidePanelPrefab, uiCanvas.Get());
     if (auto* script = panel != nullptr ? panel->GetComponent<UIMapSidePanelScript>() : nullptr) script->Setup();
     return panel;
+}
+
+engine::GameObject* UIManager::InitializeStarterPackButton(engine::Transform* buttonContainer) {
+    if (buttonContainer == nullptr) return nullptr;
+    engine::GameObject* button = engine::Templates::Instantiate(uiStarterPackButtonPrefab, buttonContainer);
+    if (auto* script = button != nullptr ? button->GetComponent<UIStarterPackButtonScript>() : nullptr) script->Setup();
+    return button;
 }
 
 engine::GameObject* UIManager::InitializeChampionsLeague(engine::Transform* buttonContainer) {

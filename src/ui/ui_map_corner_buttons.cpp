@@ -8,8 +8,10 @@
 #include "engine/ui/text.h"
 #include "frame/firebase_helper.h"
 #include "frame/scene_transition_manager.h"
-#include "map/map_opening_outside_calls.h"
 #include "progress/progress_manager.h"
+#include "services/cloud_save_manager.h"
+#include "services/cloud_save_status.h"
+#include "services/google_play_saved_games_helper.h"
 
 namespace {
 
@@ -26,26 +28,19 @@ void GrowIn(engine::Transform* target, float delay) {
 
 }  // namespace
 
-UICloudButtonScript::Look UICloudButtonScript::LookOf(int status) {
-    switch (status) {
-        case 0: return {"Cloud Backup", &UICloudButtonScript::fail};
-        case 1: return {"Progress Saved", &UICloudButtonScript::success};
-        case 2: return {"Connecting...", &UICloudButtonScript::wait};
-        case 3: return {"Syncing...", &UICloudButtonScript::wait};
-        default: return {"Connection Error", &UICloudButtonScript::fail};
-    }
-}
-
 void UICloudButtonScript::Start() {
     if (button == nullptr) return;
     GrowIn(button->transform(), 0);
-    button->onClick().AddListener([] { MapOpeningOutsideCalls::SignInToCloud(false); });
+    button->onClick().AddListener([] { GooglePlaySavedGamesHelper::SignInToCloud(false); });
 }
 
 void UICloudButtonScript::Update() {
-    const Look look = LookOf(MapOpeningOutsideCalls::GetCloudAvailability());
-    if (text != nullptr && text->text() != look.text) text->SetText(look.text);
-    if (symbol != nullptr && symbol->sprite() != this->*look.sprite) symbol->SetSprite(this->*look.sprite);
+    const CloudSaveStatus::Look look = CloudSaveStatus::LookOf(CloudSaveManager::GetCloudAvailability());
+    const std::string& sprite = look.symbol == CloudSaveStatus::Symbol::success ? success
+                                : look.symbol == CloudSaveStatus::Symbol::wait  ? wait
+                                                                                : fail;
+    if (text != nullptr && text->text() != look.text) text->SetText(std::string(look.text));
+    if (symbol != nullptr && symbol->sprite() != sprite) symbol->SetSprite(sprite);
 }
 
 void UIInstagramButtonScript::Start() {

@@ -23,14 +23,6 @@ class UICloudButtonScript : public engine::Component {
     // Kept with the template; nothing shows it.
     std::string sign = "ui_symbol_cloud";
 
-    struct Look {
-        const char* text;
-        std::string UICloudButtonScript::*sprite;
-    };
-    // The text and sprite of a cloud status (0 idle, 1 saved, 2 connecting,
-    // 3 syncing, anything else an error).
-    static Look LookOf(int status);
-
   protected:
     void Start() override;
     void Update() override;

@@ -138,7 +138,7 @@ void UIPopupTemplate::BuildButtonGroupAndSwitches(UIPopupScript& popup, engine::
     engine::RectTransform* pass = FixedSection("BubblePassPromoPanel", panel, 200);
     UIBuilder::Sliced(pass, "ui_subpanel");
     UIBuilder::Picture(UIBuilder::Centered("Symbol", pass->transform(), {160, 160}, {-380, 0}), "ui_symbol_pass");
-    UIBuilder::Label(UIBuilder::Centered("Text", pass->transform(), {700, 150}, {90, 0}), "<b>Bubble Pass</b>", 56,
+    UIBuilder::Label(UIBuilder::Centered("Text", pass->transform(), {700, 150}, {90, 0}), "<b>Zezuzo Ziri</b>", 56,
                      Alignment::MiddleLeft, UIBuilder::kInk);
     popup.bubblePassPromoPanel = pass->gameObject();
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/templates.h"
-#include "engine/testing/log_capture.h"
 #include "engine/ui/text.h"
 #include "frame/helper.h"
 #include "map/map_scene_hud.h"
@@ -30,10 +30,11 @@ class MapHudTest : public map_testing::MapOpeningTest {
     std::string CounterText(const engine::GameObject* counter) {
         return counter->GetComponent<UIDisplayCounterScript>()->counterText->text();
     }
-    static int ShopOpenings(const engine::testing::LogCapture& logs) {
-        int shops = 0;
-        for (const auto& entry : logs.entries()) shops += entry.text.rfind("Shop screen would open", 0) == 0 ? 1 : 0;
-        return shops;
+    bool ShopIsOpen() const {
+        return popup->IsPopupOpen() && popup->currentPopupDetails != nullptr &&
+               popup->currentPopupDetails->title == std::optional<std::string>("Shop") &&
+               popup->currentPopupDetails->shopItemGroups.has_value() &&
+               popup->currentPopupDetails->shopItemGroups->size() == 2;
     }
     // An unlimited laser that began a while ago and runs for another hour.
     static void RunUnlimitedLaser() {
@@ -115,39 +116,36 @@ TEST_F(MapHudTest, WithNoBoosterOnBothCountersShowThePlusAndOpenTheShop) {
     game.Step(2);
     EXPECT_TRUE(Shown(StatesOf(laser)->plusButton));
     EXPECT_FALSE(Shown(StatesOf(laser)->glow));
-    engine::testing::LogCapture logs;
     Tap(spin);
-    game.StepSeconds(0.6);
+    game.StepSeconds(1.0);
+    EXPECT_TRUE(ShopIsOpen()) << "both booster groups, from the spin counter";
+    popup->ClosePopup();
+    game.StepSeconds(1.0);
     Tap(laser);
-    EXPECT_EQ(ShopOpenings(logs), 2);
+    game.StepSeconds(1.0);
+    EXPECT_TRUE(ShopIsOpen()) << "and from the laser counter";
     EXPECT_EQ(Overlay(), "");
 }
 
 TEST_F(MapHudTest, ACounterMadeForAPopupIsNotAButton) {
     engine::GameObject* laser = manager->InitializeLaserCounter(manager->GetUICanvas()->transform(), false);
     EXPECT_FALSE(Shown(StatesOf(laser)->plusButton));
-    engine::testing::LogCapture logs;
     Tap(laser);
-    EXPECT_EQ(ShopOpenings(logs), 0);
+    game.StepSeconds(1.0);
+    EXPECT_FALSE(popup->IsPopupOpen());
     EXPECT_EQ(Overlay(), "");
 }
 
-TEST(MapCloudButtonTest, EachStatusHasItsTextAndSprite) {
-    const struct {
-        int status;
-        const char* text;
-        std::string UICloudButtonScript::*sprite;
-    } cases[] = {{0, "Cloud Backup", &UICloudButtonScript::fail},
-                 {1, "Progress Saved", &UICloudButtonScript::success},
-                 {2, "Connecting...", &UICloudButtonScript::wait},
-                 {3, "Syncing...", &UICloudButtonScript::wait},
-                 {4, "Connection Error", &UICloudButtonScript::fail},
-                 {-1, "Connection Error", &UICloudButtonScript::fail}};
-    for (const auto& c : cases) {
-        const UICloudButtonScript::Look look = UICloudButtonScript::LookOf(c.status);
-        EXPECT_STREQ(look.text, c.text) << c.status;
-        EXPECT_EQ(look.sprite, c.sprite) << c.status;
-    }
+TEST_F(MapHudTest, TheCloudButtonGrowsInAndShowsTheBackupStatus) {
+    engine::GameObject* object = engine::Templates::Instantiate("UICloudButton", manager->GetUICanvas()->transform());
+    const auto* cloud = object->GetComponent<UICloudButtonScript>();
+    game.Step(2);
+    EXPECT_LT(cloud->button->transform()->localScale().x, 1) << "growing in";
+    game.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(cloud->button->transform()->localScale().x, 1);
+    // No sign-in yet: the idle status.
+    EXPECT_EQ(cloud->text->text(), "Cloud Backup");
+    EXPECT_EQ(cloud->symbol->sprite(), cloud->fail);
 }
 
 class SocialButtonTest : public MapHudTest, public ::testing::WithParamInterface<int> {
