@@ -1,15 +1,12 @@
 #pragma once
 
-// The board's calls into neighbours that are not in place yet: the
-// notification scheduler and the map's published worlds. Each is the one call
-// site of its operation; until the neighbour lands, scheduling does nothing
-// and the published-world count answers zero.
+// The board's call into a neighbour that is not in place yet: the
+// notification scheduler. It is the one call site of its operation; until the
+// neighbour lands, scheduling does nothing.
 class BoardOutsideCalls {
   public:
     BoardOutsideCalls() = delete;
 
     // GameNotificationsScript::ScheduleNotifications.
     static void ScheduleNotifications();
-    // MapManager::GetTotalNumWorldsCurrentlyPublished.
-    static int TotalNumWorldsCurrentlyPublished();
 };

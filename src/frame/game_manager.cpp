@@ -20,11 +20,9 @@
 #include "frame/persistent_singleton.h"
 #include "frame/scene_names.h"
 #include "frame/scene_transition_manager.h"
-#include "frame/map_placeholder.h"
 #include "frame/text_form.h"
 #include "map/map_manager.h"
 #include "platform/analytics/analytics.h"
-#include "services/cloud_pull_popups.h"
 #include "services/consent_manager.h"
 #include "services/game_notifications_script.h"
 
@@ -110,8 +108,7 @@ void GameManager::InitializeScene() {
     if (sceneName == SceneNames::kMenu || sceneName == SceneNames::kMap || sceneName == SceneNames::kPlay)
         engine::StartupTimer::MarkInteractive(sceneName);
     if (sceneName == SceneNames::kMap) {
-        // The world map's own set-up takes this place once the map exists.
-        MapPlaceholder::Build();
+        if (mapManager != nullptr) mapManager->InitializeScene();
     } else if (sceneName == SceneNames::kPlay) {
         if (playManager != nullptr) playManager->initializeScene();
     } else if (sceneName == SceneNames::kMenu) {
@@ -119,8 +116,6 @@ void GameManager::InitializeScene() {
     } else if (sceneName == SceneNames::kLoading) {
         if (transitionManager != nullptr) transitionManager->FadeOutFromLoadingScene(sceneToOpen);
     }
-    // The cloud progress offer, until the map's queue of opening steps makes it.
-    if (sceneName == SceneNames::kMap) CloudPullPopups::OfferWhenMapOpens();
 }
 
 void GameManager::sceneLoaded(const engine::Scene& /*scene*/, engine::LoadSceneMode /*mode*/) {

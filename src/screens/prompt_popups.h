@@ -6,9 +6,10 @@
 
 struct PopupDetails;
 
-// The menu's two prompts, each a popup record shown by the scene's popup panel
-// (y offset 0, no slide-in delay, 0.4 s): the offer to resume a level saved in
-// an earlier run, and the low-storage warning.
+// The menu's and the map's prompts, each a popup record shown by the scene's
+// popup panel (y offset 0, no slide-in delay, 0.4 s): the offer to resume a
+// level saved in an earlier run, the low-storage warning, and what the cloud
+// barrier's info button tells of the locked map area.
 class PromptPopups {
   public:
     PromptPopups() = delete;
@@ -20,10 +21,15 @@ class PromptPopups {
     // save exists. Reads the save again only for its level number.
     static void ShowLoadInGameSavePopup();
     static void ShowLowStorageSpacePopup();
+    // Locked by stars: how many are missing and where to earn them. Every
+    // published world open: "New Levels" with a reload when
+    // showReloadLevelsOption, else "Coming Soon".
+    static void ShowCloudBarrierInfoPopup(bool showReloadLevelsOption);
 
     // The records the two show. gameLevel: -2 the champions league, -1 the
     // daily puzzle, else a map level.
     static std::shared_ptr<PopupDetails> LoadInGameSavePopupDetails(int gameLevel);
     static std::shared_ptr<PopupDetails> LowStorageSpacePopupDetails();
+    static std::shared_ptr<PopupDetails> CloudBarrierInfoPopupDetails(bool showReloadLevelsOption);
     static std::string SavedLevelName(int gameLevel);
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 
 class UIPopupScript;
 class UIProgressBarScript;
+struct UIStarPowerLevelChange;
 class RewardStringEnum;
 struct RewardItemGroup;
 
@@ -210,6 +212,11 @@ class UIManager : public engine::Component {
     void ShowShopScreen(bool includeSpins, bool includeLasers, bool showCounters);
     // The pass: its countdown while one runs, else the offer to buy it.
     void ShowBubblePassPopup();
+
+    // ---- The level-start popup (screens/ui_manager_level_start.cpp) ---------------
+    // Opens the popup before a level: its title and stars and "Play" (or
+    // "Retry"); the close button deselects every pregame booster.
+    void ShowLevelStartPopup(int level, bool isRetry, std::shared_ptr<UIStarPowerLevelChange> animateStarPowerDecrease);
 
     // ---- Attention widgets (ui_manager_overlays.cpp) ------------------------------
     void ShowOverlayMessage(const std::string& message);

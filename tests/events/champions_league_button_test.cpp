@@ -114,7 +114,6 @@ TEST_F(ChampionsLeagueButtonTest, PlayingAFinishedLeagueIsRefusedAndThePopupStay
 }
 
 TEST_F(ChampionsLeagueButtonTest, TheComingSoonPopupNamesThePublishedLevels) {
-    map->worldLevelCounts = {11, 11, 11};
     UIChampionsLeagueButtonScript* button = MakeButton();
     button->Setup();
     button->ShowComingSoonPopup();
