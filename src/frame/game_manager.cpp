@@ -23,7 +23,6 @@
 #include "frame/text_form.h"
 #include "map/map_manager.h"
 #include "platform/analytics/analytics.h"
-#include "services/cloud_pull_popups.h"
 #include "services/consent_manager.h"
 #include "services/game_notifications_script.h"
 
@@ -117,8 +116,6 @@ void GameManager::InitializeScene() {
     } else if (sceneName == SceneNames::kLoading) {
         if (transitionManager != nullptr) transitionManager->FadeOutFromLoadingScene(sceneToOpen);
     }
-    // The cloud progress offer, until the map's queue of opening steps makes it.
-    if (sceneName == SceneNames::kMap) CloudPullPopups::OfferWhenMapOpens();
 }
 
 void GameManager::sceneLoaded(const engine::Scene& /*scene*/, engine::LoadSceneMode /*mode*/) {

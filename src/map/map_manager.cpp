@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -180,7 +181,12 @@ void MapManager::CheckIfWelcomeBackGiftShouldBeGranted(int oldRetrievedServerUni
     if (!enabled) return;
     const int quantity = std::clamp(static_cast<int>(std::floor(days / 7)), kFewestGifts, kMostGifts);
     const std::int64_t progressId = ProgressManager::Instance()->GetProgressId();
-    welcomeBackGift = RewardItem(RewardStringEnum::Gift, quantity,
-                                 "Welcome_Back_Gift_" + std::to_string(newRetrievedServerUnixTimestamp) + "_" +
-                                     std::to_string(progressId));
+    RewardItem gift(RewardStringEnum::Gift, quantity,
+                    "Welcome_Back_Gift_" + std::to_string(newRetrievedServerUnixTimestamp) + "_" +
+                        std::to_string(progressId));
+    // Granted now, so a gift never waits in memory for a map visit that may
+    // not come; the contents are drawn in the same instant as the grant.
+    welcomeBackGiftContents = RewardManager::instance->GetRewardContents(gift);
+    RewardManager::instance->AddToProgress(gift, "WelcomeBackGift");
+    welcomeBackGift = std::move(gift);
 }

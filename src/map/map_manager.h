@@ -10,6 +10,8 @@
 #include "engine/core/handle.h"
 #include "engine/core/vector.h"
 #include "events/reward_item.h"
+#include "events/reward_item_group.h"
+#include "map/map_scene_hud.h"
 #include "map/world_template.h"
 
 namespace engine {
@@ -73,8 +75,13 @@ class MapManager : public engine::Component {
     std::list<SceneOpenEvent> sceneOpenEvents;
     // While set the map ignores touches (the UI holds the input).
     bool isScrollingDisabled = false;
-    // The pending welcome-back gift, none when none.
+    // The pending welcome-back gift, none when none. It is granted when it
+    // is decided; the map's next opening shows it, with exactly the contents
+    // that were granted.
     std::optional<RewardItem> welcomeBackGift;
+    RewardItemGroup welcomeBackGiftContents;
+    // The HUD widgets of this opening that the opening steps reach.
+    MapSceneHud sceneHud;
     float birdsTargetVolume = 0;
     float spaceTargetVolume = 0;
     float cameraAspectRatio = 0;

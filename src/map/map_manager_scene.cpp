@@ -9,8 +9,9 @@
 #include "map/cloud_barrier_script.h"
 #include "map/map_button_script.h"
 #include "map/map_manager.h"
+#include "map/map_opening_steps.h"
+#include "map/map_scene_open_queue.h"
 #include "map/map_templates.h"
-#include "play/hud_setup_outside_calls.h"
 #include "play/star_power_helper.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_manager.h"
@@ -42,17 +43,12 @@ void MapManager::InitializeScene() {
     ProgressManager* progress = ProgressManager::Instance();
     progress->CheckAndUpdateMaxPublishedWorlds();
     sceneOpenEvents.clear();
+    MapOpeningSteps::SendMapScreenOpen();
     isScrollingDisabled = false;
     cameraAspectRatio = 0;
     FitCamera();
     ReadGameState();
-    // The map's HUD is built here: for now its canvases, which the fades and
-    // blockers of the opening steps draw on.
-    if (UIManager::instance != nullptr) {
-        UIManager::instance->InitializeCanvas(false);
-        HudSetupOutsideCalls::InitializeSettingsButton();
-        UIManager::instance->isVisible = true;
-    }
+    sceneHud = MapSceneHud::Initialize();
     InitializeMap();
     if (SoundManager::instance != nullptr) {
         StartAmbience(SoundManager::instance->mapBirdSource, birdsClip);
@@ -61,8 +57,7 @@ void MapManager::InitializeScene() {
     if (Helper::GetStorageSpaceMB() > kBackupLeastFreeMegabytes && progress->GetHighestCompletedLevel() > kBackupAfterLevel) {
         progress->WriteProgressToLocalBackupFile();
     }
-    // The later opening steps (offers, rewards, event items, prompts) join
-    // the back of sceneOpenEvents here, before the queue runs.
+    MapOpeningSteps::QueueBackSteps(sceneOpenEvents, *this, sceneHud);
     RunSceneOpenEvents(kFirstStepDelay);
 }
 
@@ -135,25 +130,7 @@ void MapManager::QueueFinishedLevelSteps() {
 }
 
 void MapManager::RunSceneOpenEvents(float firstEventStartingDelay) {
-    if (sceneOpenEvents.empty()) return;
-    if (firstEventStartingDelay > 0) {
-        sceneOpenEvents.push_front([firstEventStartingDelay](std::function<void()> OnComplete) {
-            Helper::PerformWithDelay(firstEventStartingDelay, std::move(OnComplete));
-        });
-    }
-    // Built from the last step to the first: each wrapped step raises the
-    // blocker, runs, drops the blocker and starts the next.
-    std::function<void()> next = [] {};
-    for (auto step = sceneOpenEvents.rbegin(); step != sceneOpenEvents.rend(); ++step) {
-        SceneOpenEvent event = *step;
-        next = [event, next] {
-            if (UIManager::instance != nullptr) UIManager::instance->SetBlockerExPopup(true);
-            event([next] {
-                if (UIManager::instance != nullptr) UIManager::instance->SetBlockerExPopup(false);
-                next();
-            });
-        };
-    }
-    sceneOpenEvents.clear();
-    next();
+    std::list<SceneOpenEvent> steps;
+    steps.swap(sceneOpenEvents);
+    MapSceneOpenQueue::Run(std::move(steps), firstEventStartingDelay);
 }

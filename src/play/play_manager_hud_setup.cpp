@@ -16,7 +16,6 @@
 #include "frame/helper.h"
 #include "frame/scene_transition_manager.h"
 #include "play/booster_definer.h"
-#include "play/hud_setup_outside_calls.h"
 #include "play/star_power_helper.h"
 #include "progress/progress_manager.h"
 #include "ui/popup_details.h"
@@ -90,7 +89,7 @@ void PlayManager::initializeUIElements() {
     ProgressManager& progress = Progress();
 
     ui->InitializeCanvas(true);
-    HudSetupOutsideCalls::InitializeSettingsButton();
+    ui->InitializeSettingsButton();
     UIProgressBarScript* bar = ui->InitializeProgressBar(0, 0.5f, 1);
     GS->progressBarScript = engine::HandleOf(bar);
     if (championsLeague && bar != nullptr) bar->gameObject()->SetActive(false);

@@ -111,8 +111,4 @@ void ShowCloudPullAreYouSurePopup(std::function<void()> OnComplete) {
     Show(std::move(details));
 }
 
-void OfferWhenMapOpens() {
-    if (AnnounceIfDue()) ShowCloudPullPopup({});
-}
-
 }  // namespace CloudPullPopups

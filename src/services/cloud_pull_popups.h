@@ -15,7 +15,4 @@ bool AnnounceIfDue();
 void ShowCloudPullPopup(std::function<void()> OnComplete);
 void ShowCloudPullAreYouSurePopup(std::function<void()> OnComplete);
 
-// The offer as the map's opening makes it, with nothing after it.
-void OfferWhenMapOpens();
-
 }  // namespace CloudPullPopups

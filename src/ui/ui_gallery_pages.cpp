@@ -330,11 +330,53 @@ void NextStep() {
     Overlay("Next step");
 }
 
+// The treasure quest body: a stage of five wins at two, one more won, the
+// pin jumps on while the pillar it left sinks into the lava.
+void TreasureQuest() {
+    auto section = std::make_shared<UIRewardsSequencePanel>();
+    section->title = "Rewards";
+    section->endTimestamp = Helper::getLocalTimeStamp() + 2 * 86400 + 5 * 3600;
+    section->progressItemCount = 2;
+    section->animateAddToProgressItemCount = 1;
+    section->progressItemMax = 5;
+    section->progressItemSprite = "ui_star_on";
+    section->activeRewardIndex = 0;
+    section->rewardItems = {Reward(RewardStringEnum::Gift, 2), Reward(RewardStringEnum::Spin, 5)};
+    auto d = std::make_shared<PopupDetails>();
+    d->title = "Treasure Quest";
+    d->messageSmallPrint = "Win 5 new levels in a row to find the treasure!";
+    d->treasureQuestRewardsSequence = section;
+    d->actionButtonText = "Continue";
+    Show(d);
+}
+
+// The star race body: the first race of three, a day in, the player's rocket
+// climbing with two new stars past its rivals.
+void StarRace() {
+    auto section = std::make_shared<UIRewardsSequencePanel>();
+    section->title = "Rewards";
+    section->endTimestamp = Helper::getLocalTimeStamp() + 3 * 86400;
+    section->lastRestartLocalTimestamp = Helper::getLocalTimeStamp() - 20 * 3600;
+    section->progressItemCount = 6;
+    section->animateAddToProgressItemCount = 3;
+    section->progressItemMax = 15;
+    section->activeRewardIndex = 0;
+    section->rewardItems = {Reward(RewardStringEnum::Spin, 3), Reward(RewardStringEnum::Gift, 2),
+                            Reward(RewardStringEnum::Laser, 5)};
+    auto d = std::make_shared<PopupDetails>();
+    d->title = "Star Race";
+    d->starRaceRewardsSequence = section;
+    d->actionButtonText = "Continue";
+    Show(d);
+}
+
 }  // namespace
 
 std::vector<UIGalleryPage> UIGalleryPages::All() {
     std::vector<UIGalleryPage> pages = {
         {"Title and marquee", TitleAndMarquee},
+        {"Treasure quest", TreasureQuest},
+        {"Star race", StarRace},
         {"Messages and stars", MessagesAndStars},
         {"Green buttons", [] { ButtonsPage(UIColorSpecName::Green, "Green"); }},
         {"Default buttons", [] { ButtonsPage(UIColorSpecName::Default, "Blue"); }},

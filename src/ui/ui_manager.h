@@ -258,6 +258,27 @@ class UIManager : public engine::Component {
     void ShowStarPowerMapSceneAnimation(engine::Vec3 position, int numItems, int increment,
                                         std::function<void()> OnComplete);
 
+    // ---- The map scene's HUD (ui_manager_map_hud.cpp) -------------------------------
+    std::string uiSettingsButtonPrefab = "UISettingsButton";
+    std::string uiStarCounterPrefab = "UIStarCounter";
+    std::string uiLaserCounterPrefab = "UILaserCounter";
+    std::string uiSpinCounterPrefab = "UISpinCounter";
+    std::string uiTimedChallengePrefab = "UITimedChallengePanel";
+    std::string uiMapRightSidePanelPrefab = "UIMapRightSidePanel";
+    std::string uiChampionsLeaguePrefab = "UIChampionsLeagueButton";
+    engine::Handle<engine::GameObject> uiSettingsButton;
+    engine::Handle<engine::GameObject> uiStarCounter;
+    // The settings button opens the pause menu in "Play" and the settings menu elsewhere.
+    void InitializeSettingsButton();
+    void InitializeStarCounter();
+    // Under the safe area of "UICanvas" when parent is none.
+    engine::GameObject* InitializeLaserCounter(engine::Transform* parent, bool renderAsButton);
+    engine::GameObject* InitializeSpinCounter(engine::Transform* parent, bool renderAsButton);
+    engine::GameObject* InitializeTimedChallenge();
+    engine::GameObject* InitializeMapRightSidePanel();
+    engine::GameObject* InitializeStarterPackButton(engine::Transform* buttonContainer);
+    engine::GameObject* InitializeChampionsLeague(engine::Transform* buttonContainer);
+
     // ---- The victory screen (screens/ui_manager_victory.cpp) ------------------------
     // Made hidden with the play HUD under the non-scaled canvas.
     void InitializeVictory();
@@ -300,6 +321,11 @@ class UIManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Where a canvas's widgets go: inside its safe area, or the canvas itself
+    // when it has none.
+    static engine::Transform* SafeAreaOf(const engine::Canvas* canvas);
+    // A template made under that place; none without the canvas.
+    static engine::GameObject* CreateUnder(const std::string& prefab, const engine::Canvas* canvas);
     engine::Canvas* CreateCanvas(const std::string& name, const std::string& sortingLayer, float planeDistance,
                                  std::optional<float> match);
     // The star power holder, made at first use as the first child of the

@@ -1,10 +1,14 @@
 #include "engine/audio/audio_clips.h"
+#include "events/ui_champions_league_button_template.h"
+#include "events/ui_event_panel_templates.h"
+#include "events/ui_timed_challenge_templates.h"
 #include "screens/ui_gift_box_template.h"
 #include "screens/ui_map_button_templates.h"
 #include "screens/ui_settings_button_template.h"
 #include "screens/ui_victory_template.h"
 #include "ui/ui_booster_panel_template.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_map_hud_templates.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
 #include "ui/ui_starter_pack_template.h"
@@ -66,6 +70,10 @@ void UIManager::RegisterAssets() {
     UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
     UIBoosterPanelTemplate::Register();
+    UIMapHudTemplates::RegisterAll();
+    UIChampionsLeagueButtonTemplate::RegisterAll();
+    UIEventPanelTemplates::RegisterAll();
+    UITimedChallengeTemplates::RegisterAll();
     UIStarterPackTemplate::RegisterAll();
     UISettingsButtonTemplate::Register();
     RegisterSounds();

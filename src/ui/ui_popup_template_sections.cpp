@@ -3,8 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
-#include "events/ui_star_race_panel_script.h"
-#include "events/ui_treasure_quest_panel_script.h"
+#include "events/ui_event_panel_templates.h"
 #include "play/ui_star_power_gauge_template.h"
 #include "screens/ui_gift_wheel_panel_script.h"
 #include "screens/ui_gift_wheel_sector_script.h"
@@ -289,10 +288,11 @@ void UIPopupTemplate::BuildShopRows(UIPopupScript& popup, engine::Transform* pan
         popup.spinShopTags.push_back(tag);
     }
 
-    engine::RectTransform* quest = FixedSection("TreasureQuestPanel", panel, 0);
-    quest->gameObject()->AddComponent<UITreasureQuestPanelScript>();
+    engine::RectTransform* quest =
+        FixedSection("TreasureQuestPanel", panel, UIEventPanelTemplates::kTreasureQuestHeight);
+    UIEventPanelTemplates::BuildTreasureQuestPanel(quest);
     popup.treasureQuestPanel = quest->gameObject();
-    engine::RectTransform* race = FixedSection("StarRacePanel", panel, 0);
-    race->gameObject()->AddComponent<UIStarRacePanelScript>();
+    engine::RectTransform* race = FixedSection("StarRacePanel", panel, UIEventPanelTemplates::kStarRaceHeight);
+    UIEventPanelTemplates::BuildStarRacePanel(race);
     popup.starRacePanel = race->gameObject();
 }

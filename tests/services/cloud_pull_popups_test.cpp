@@ -52,7 +52,11 @@ TEST_F(CloudPullPopupsTest, MapOffersTheCloudCopyAndLoadRestartsIntoIt) {
     EXPECT_EQ(offer->message, "<size=90><line-height=125%>Level 4\n11 stars</line-height></size>");
     EXPECT_EQ(offer->actionButtonText, "Load");
     EXPECT_TRUE(log.Contains("[CloudSave]\xC2\xA0Pulling progress from cloud, should show popup here..."));
-    EXPECT_EQ(EventNames().front(), "CloudPullPopupShown");
+    // Reported as the map opens, right after the map screen itself.
+    const auto names = EventNames();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "MapScreenOpen");
+    EXPECT_EQ(names[1], "CloudPullPopupShown");
 
     offer->actionButtonOnClick();
     ASSERT_TRUE(game.StepUntilScene("Menu", cloud_save_testing::kFramesToSettle));
