@@ -85,6 +85,15 @@ TEST_F(MapOpeningStepsTest, TheStepsRunInOrderAndTheBlockerDropsAfterTheLast) {
     game.StepSeconds(3.0);
 
     EXPECT_TRUE(ProgressManager::Instance()->GetReviewAsked());
+    ASSERT_EQ(PopupTitle(), "Hi There!");
+    EXPECT_TRUE(BlockerUp());
+    // "No", then "No" to the feedback: the queue goes on.
+    popup->GetCurrentPopupDetails()->actionChoiceButtons->NegativeActionOnClick();
+    game.StepSeconds(1.0);
+    ASSERT_EQ(PopupTitle(), "Sorry to hear that!");
+    popup->GetCurrentPopupDetails()->actionChoiceButtons->NegativeActionOnClick();
+    game.StepSeconds(3.0);
+
     EXPECT_EQ(PopupTitle(), "Oops!");
     EXPECT_EQ(ProgressManager::Instance()->GetChampionsLeagueHighScore(), 0);
     const auto reset = Named("ChampionsLeagueHighScoreReset");
