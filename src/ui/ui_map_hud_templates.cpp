@@ -20,6 +20,8 @@ constexpr float kSettingsSize = 170;
 constexpr engine::Vec2 kCounterSize{330, 120};
 constexpr float kCounterSymbolSize = 150;
 constexpr float kCounterGap = 30;
+// The spin counter's symbol sticks out to its left, over where the laser counter's plus would be.
+constexpr float kBoosterCounterGap = 100;
 constexpr float kSidePanelWidth = 260;
 
 engine::GameObject* Part(const std::string& name, engine::Transform* parent, const std::string& sprite,
@@ -100,7 +102,7 @@ engine::GameObject* UIMapHudTemplates::BuildStarCounter() {
 }
 
 engine::GameObject* UIMapHudTemplates::BuildLaserCounter() {
-    return BuildBoosterCounter("UILaserCounter", -kSideMargin - kCounterSize.x - kCounterGap, "ui_symbol_laser");
+    return BuildBoosterCounter("UILaserCounter", -kSideMargin - kCounterSize.x - kBoosterCounterGap, "ui_symbol_laser");
 }
 
 engine::GameObject* UIMapHudTemplates::BuildSpinCounter() {
