@@ -48,19 +48,6 @@ class MapOpeningTest : public ui_testing::UIShellTest {
     }
     bool BlockerUp() const { return Shown(manager->uiBlockerExPopup.Get()); }
 
-    // Opens the gift box that a wrapped claim shows and claims it once the
-    // contents have landed.
-    void OpenAndClaimBox() {
-        engine::GameObject* screen = manager->uiGiftBox.Get();
-        ASSERT_NE(screen, nullptr);
-        game.StepSeconds(0.8);
-        Pointer(engine::PointerEvent::Kind::Down, {270, 480});
-        Pointer(engine::PointerEvent::Kind::Up, {270, 480});
-        game.StepSeconds(2);
-        auto* box = screen->GetComponent<UIGiftBoxScript>();
-        ASSERT_TRUE(box->claimButton->activeInHierarchy());
-        Tap(box->claimButton);
-    }
 
     platform::FakeAnalytics analytics;
     platform::FakeRemoteConfig remoteConfig;

@@ -19,6 +19,7 @@
 #include "frame/sound_manager.h"
 #include "frame/vibration_manager.h"
 #include "map/map_manager.h"
+#include "screens/ui_gift_box_script.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
@@ -93,6 +94,20 @@ class UIShellTest : public ::testing::Test {
         return canvas->WorldToScreen(centre);
     }
     static bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+    // Opens the gift box that a wrapped claim shows and claims it once the
+    // contents have landed.
+    void OpenAndClaimBox() {
+        engine::GameObject* screen = manager->uiGiftBox.Get();
+        ASSERT_NE(screen, nullptr);
+        game.StepSeconds(0.8);
+        Pointer(engine::PointerEvent::Kind::Down, {270, 480});
+        Pointer(engine::PointerEvent::Kind::Up, {270, 480});
+        game.StepSeconds(2);
+        auto* box = screen->GetComponent<UIGiftBoxScript>();
+        ASSERT_TRUE(box->claimButton->activeInHierarchy());
+        Tap(box->claimButton);
+    }
 
     engine::testing::HeadlessGame game;
     UIManager* manager = nullptr;

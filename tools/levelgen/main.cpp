@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "build_settings.h"
 #include "levelgen/bubble_tutorials.h"
 #include "levelgen/catalogue_text.h"
 #include "levelgen/catalogue_validator.h"
@@ -46,18 +45,5 @@ int Generate(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool check = false;
-    std::filesystem::path folder = BuildSettings::kAssetsDir;
-    for (int k = 1; k < argc; ++k) {
-        const std::string argument = argv[k];
-        if (argument == "--check") {
-            check = true;
-        } else if (!argument.empty() && argument[0] != '-') {
-            folder = argument;
-        } else {
-            std::cerr << "usage: levelgen [--check] [assets-folder]\n";
-            return 2;
-        }
-    }
-    return check ? Check(folder) : Generate(folder);
+    return ToolFiles::RunGenerateOrCheck(argc, argv, "levelgen", Check, Generate);
 }

@@ -7,7 +7,6 @@
 #include <iostream>
 #include <string>
 
-#include "build_settings.h"
 #include "levelgen/tool_files.h"
 #include "mapgen/map_plan.h"
 #include "mapgen/world_picture.h"
@@ -54,18 +53,5 @@ int Generate(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool check = false;
-    std::filesystem::path folder = BuildSettings::kAssetsDir;
-    for (int k = 1; k < argc; ++k) {
-        const std::string argument = argv[k];
-        if (argument == "--check") {
-            check = true;
-        } else if (!argument.empty() && argument[0] != '-') {
-            folder = argument;
-        } else {
-            std::cerr << "usage: mapgen [--check] [assets-folder]\n";
-            return 2;
-        }
-    }
-    return check ? Check(folder) : Generate(folder);
+    return ToolFiles::RunGenerateOrCheck(argc, argv, "mapgen", Check, Generate);
 }
