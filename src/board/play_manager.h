@@ -604,6 +604,10 @@ class PlayManager : public engine::Component {
     // play_manager_outcome_queries.cpp).
     void declareVictory();
     void blastAllBubbles(bool skipSeasonalStampCollection);
+    // The developer console's wins (play_manager_debug_wins.cpp).
+    void WinTheRound1Stars();
+    void WinTheRound2Stars();
+    void WinTheRound();
     // Empties every cell blastAllBubbles would pop, at once and without effects.
     void deleteAllBubbles();
     void breakGlass();

@@ -36,8 +36,7 @@ class PlayManager;
 // Implemented by topic: debug_console.cpp (logging, creation, the frame),
 // debug_console_panel.cpp (the panel's objects), debug_console_tools.cpp
 // (the code field and the tools), debug_console_download.cpp (the level
-// download), debug_console_folders.cpp (the storage listing),
-// debug_console_outside_calls.cpp (calls into neighbours).
+// download), debug_console_folders.cpp (the storage listing).
 class DebugConsole : public engine::Component {
   public:
     // The one console; null until a loader creates it. Logging works without it

@@ -25,7 +25,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 #include "frame/debug_console.h"
-#include "frame/debug_console_outside_calls.h"
 #include "frame/firebase_helper.h"
 #include "frame/game_manager.h"
 #include "frame/helper.h"
@@ -143,13 +142,13 @@ void DebugConsole::RunCode(std::string_view typed, bool resetStyle) {
             ClearConsent();
             return;
         case 53062:
-            if (PlayManager* play = LiveLevel()) DebugConsoleOutsideCalls::WinTheRound1Stars(*play);
+            if (PlayManager* play = LiveLevel()) play->WinTheRound1Stars();
             return;
         case 58206:
-            if (PlayManager* play = LiveLevel()) DebugConsoleOutsideCalls::WinTheRound2Stars(*play);
+            if (PlayManager* play = LiveLevel()) play->WinTheRound2Stars();
             return;
         case 53064:
-            if (PlayManager* play = LiveLevel()) DebugConsoleOutsideCalls::WinTheRound(*play);
+            if (PlayManager* play = LiveLevel()) play->WinTheRound();
             return;
         case 64801: {
             const ProgressManager* progress = ProgressManager::Instance();
@@ -239,16 +238,16 @@ void DebugConsole::WinLevel(int stars) {
     PlayManager* play = LiveLevel();
     if (play == nullptr) return;
     if (stars == 1) {
-        DebugConsoleOutsideCalls::WinTheRound1Stars(*play);
+        play->WinTheRound1Stars();
     } else if (stars == 2) {
-        DebugConsoleOutsideCalls::WinTheRound2Stars(*play);
+        play->WinTheRound2Stars();
     } else {
-        DebugConsoleOutsideCalls::WinTheRound(*play);
+        play->WinTheRound();
     }
 }
 
 void DebugConsole::ClearLevel() {
-    if (PlayManager* play = LiveLevel()) DebugConsoleOutsideCalls::WinTheRound(*play);
+    if (PlayManager* play = LiveLevel()) play->WinTheRound();
 }
 
 void DebugConsole::ApplyToSkipInSeconds(std::int32_t secs) {
