@@ -8,7 +8,7 @@
 
 namespace MapWorldTemplate {
 namespace {
-constexpr float kSeamOverlap = 0.03f;
+constexpr float kSeamOverlap = 0.1f;
 }
 
 engine::GameObject* Build(const WorldTemplate& world, engine::Vec3 position, engine::Transform* parent) {
@@ -25,8 +25,9 @@ engine::GameObject* Build(const WorldTemplate& world, engine::Vec3 position, eng
 
     engine::GameObject* picture = engine::GameObject::Create("Picture", object->transform());
     auto* pictureRect = picture->AddComponent<engine::RectTransform>();
-    // A hair taller than the world, so no gap opens between two worlds
-    // where the pictures' edges are rounded to pixels.
+    // A little taller than the world, so the world below covers this one's
+    // bottom edge: a picture rasterised to whole pixels can leave its last
+    // row part transparent, and filtering smears that over a further texel.
     pictureRect->Place({0, 0}, {1, 1}, {0.5f, 0}, {0, kSeamOverlap}, {0, 0});
     auto* image = picture->AddComponent<engine::Image>();
     image->SetSprite(world.picture.value_or(""));
