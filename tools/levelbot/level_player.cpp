@@ -1,0 +1,123 @@
+#include "levelbot/level_player.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "board/game_state.h"
+#include "board/play_manager.h"
+#include "levelbot/board_value.h"
+#include "levelbot/forked_copy.h"
+#include "levelbot/level_session.h"
+#include "levelgen/generator_random.h"
+
+namespace {
+
+constexpr int kAimCount = 64;
+constexpr double kLowestAimDegrees = 12;
+constexpr double kHighestAimDegrees = 168;
+// A board that is still busy after this long has gone wrong.
+constexpr double kSettleSeconds = 40;
+constexpr int kNoisyLookAhead = 6;
+constexpr double kNoisyAimErrorDegrees = 2.5;
+
+float Radians(double degrees) {
+    return static_cast<float>(degrees * std::numbers::pi / 180);
+}
+
+// What a trial shot came to, best first when compared.
+struct Trial {
+    int rank = 0;  // 0: nothing fired, lost or stuck; 1: at rest; 2: won
+    double value = 0;
+};
+
+bool Better(const Trial& a, const Trial& b) {
+    if (a.rank != b.rank) return a.rank > b.rank;
+    return a.value > b.value;
+}
+
+Trial TryAim(LevelSession& session, float angle) {
+    Trial trial;
+    const int start = session.framesRun();
+    if (!session.Fire(angle) || !session.StepUntilSettled(kSettleSeconds)) return trial;
+    switch (session.state()) {
+        case LevelState::Won:
+            trial.rank = 2;
+            // The sooner the better: fewer frames until the win.
+            trial.value = -(session.framesRun() - start);
+            break;
+        case LevelState::AtRest:
+            trial.rank = 1;
+            trial.value = BoardValue(session.play());
+            break;
+        default:
+            break;
+    }
+    return trial;
+}
+
+std::vector<int> AimsToTry(const PlayerStyle& style, GeneratorRandom& random) {
+    std::vector<int> aims;
+    for (int k = 0; k < kAimCount; ++k) aims.push_back(k);
+    if (style.lookAhead >= kAimCount || style.lookAhead <= 0) return aims;
+    random.Shuffle(aims);
+    aims.resize(static_cast<std::size_t>(style.lookAhead));
+    return aims;
+}
+
+// A normal draw by the Box-Muller transform, mapped by hand so every
+// library gives the same number.
+double NormalDraw(GeneratorRandom& random) {
+    const double u = 1 - random.Unit();
+    const double v = random.Unit();
+    return std::sqrt(-2 * std::log(u)) * std::cos(2 * std::numbers::pi * v);
+}
+
+}  // namespace
+
+PlayerStyle PlayerStyle::Best() {
+    return PlayerStyle{kAimCount, 0, 0};
+}
+
+PlayerStyle PlayerStyle::Noisy(std::uint64_t seed) {
+    return PlayerStyle{kNoisyLookAhead, kNoisyAimErrorDegrees, seed};
+}
+
+int AimCount() {
+    return kAimCount;
+}
+
+float AimAngle(int index) {
+    return Radians(kLowestAimDegrees + (kHighestAimDegrees - kLowestAimDegrees) * index / (kAimCount - 1));
+}
+
+LevelOutcome PlayLevel(int level, const PlayerStyle& style, const PlayOptions& options) {
+    LevelOutcome outcome;
+    LevelSession session(level, options.framesPerSecond, options.assetsFolder, options.dataFolder);
+    outcome.opened = session.opened();
+    if (!outcome.opened) return outcome;
+    GeneratorRandom random(style.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(level));
+    while (session.play().GS->shots < options.maxShots) {
+        if (!session.StepUntilSettled(kSettleSeconds) || session.state() != LevelState::AtRest) break;
+        int chosen = -1;
+        Trial best;
+        for (const int aim : AimsToTry(style, random)) {
+            const auto trial = InForkedCopy<Trial>([&] { return TryAim(session, AimAngle(aim)); });
+            if (!trial) continue;
+            if (chosen < 0 || Better(*trial, best)) {
+                chosen = aim;
+                best = *trial;
+            }
+            if (best.rank == 2 && style.aimErrorDegrees == 0) break;
+        }
+        if (chosen < 0) break;
+        const double error = style.aimErrorDegrees > 0 ? NormalDraw(random) * style.aimErrorDegrees : 0;
+        if (!session.Fire(AimAngle(chosen) + Radians(error))) break;
+    }
+    session.StepUntilSettled(kSettleSeconds);
+    const PlayManager::gameState& gs = *session.play().GS;
+    outcome.won = session.state() == LevelState::Won;
+    outcome.shots = gs.shots;
+    outcome.stars = outcome.won ? gs.victoryStars : 0;
+    return outcome;
+}
