@@ -1,5 +1,7 @@
 #include "levelbot/level_player.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -13,7 +15,8 @@
 
 namespace {
 
-constexpr int kAimCount = 64;
+constexpr int kAimCount = 49;
+constexpr int kCoarseStep = 4;
 constexpr double kLowestAimDegrees = 12;
 constexpr double kHighestAimDegrees = 168;
 // A board that is still busy after this long has gone wrong.
@@ -29,6 +32,7 @@ float Radians(double degrees) {
 struct Trial {
     int rank = 0;  // 0: nothing fired, lost or stuck; 1: at rest; 2: won
     double value = 0;
+    int frames = 0;
 };
 
 bool Better(const Trial& a, const Trial& b) {
@@ -39,7 +43,9 @@ bool Better(const Trial& a, const Trial& b) {
 Trial TryAim(LevelSession& session, float angle) {
     Trial trial;
     const int start = session.framesRun();
-    if (!session.Fire(angle) || !session.StepUntilSettled(kSettleSeconds)) return trial;
+    const bool settled = session.Fire(angle) && session.StepUntilSettled(kSettleSeconds);
+    trial.frames = session.framesRun() - start;
+    if (!settled) return trial;
     switch (session.state()) {
         case LevelState::Won:
             trial.rank = 2;
@@ -56,13 +62,63 @@ Trial TryAim(LevelSession& session, float angle) {
     return trial;
 }
 
-std::vector<int> AimsToTry(const PlayerStyle& style, GeneratorRandom& random) {
+std::vector<int> DrawnAims(int count, GeneratorRandom& random) {
     std::vector<int> aims;
     for (int k = 0; k < kAimCount; ++k) aims.push_back(k);
-    if (style.lookAhead >= kAimCount || style.lookAhead <= 0) return aims;
     random.Shuffle(aims);
-    aims.resize(static_cast<std::size_t>(style.lookAhead));
+    aims.resize(static_cast<std::size_t>(std::clamp(count, 1, kAimCount)));
     return aims;
+}
+
+// The best aim found and what it came to; none when no trial ran.
+struct Choice {
+    int aim = -1;
+    Trial trial;
+};
+
+class AimSearch {
+  public:
+    AimSearch(LevelSession& session, LevelOutcome& outcome) : session_(session), outcome_(outcome) {}
+
+    void Try(int aim) {
+        if (aim < 0 || aim >= kAimCount || tried_[static_cast<std::size_t>(aim)] || done()) return;
+        tried_[static_cast<std::size_t>(aim)] = true;
+        const auto trial = InForkedCopy<Trial>([&] { return TryAim(session_, AimAngle(aim)); });
+        if (!trial) return;
+        outcome_.trials += 1;
+        outcome_.trialFrames += trial->frames;
+        if (best_.aim < 0 || Better(*trial, best_.trial)) best_ = {aim, *trial};
+    }
+    // A winning aim ends the search.
+    bool done() const { return best_.aim >= 0 && best_.trial.rank == 2; }
+    const Choice& best() const { return best_; }
+
+  private:
+    LevelSession& session_;
+    LevelOutcome& outcome_;
+    std::array<bool, kAimCount> tried_{};
+    Choice best_;
+};
+
+Choice ChooseAim(const PlayerStyle& style, LevelSession& session, LevelOutcome& outcome, GeneratorRandom& random) {
+    AimSearch search(session, outcome);
+    switch (style.search) {
+        case PlayerStyle::Search::Whole:
+            for (int aim = 0; aim < kAimCount; ++aim) search.Try(aim);
+            break;
+        case PlayerStyle::Search::CoarseToFine:
+            for (int aim = 0; aim < kAimCount; aim += kCoarseStep) search.Try(aim);
+            for (int step = kCoarseStep / 2; step >= 1; step /= 2) {
+                const int centre = search.best().aim;
+                search.Try(centre - step);
+                search.Try(centre + step);
+            }
+            break;
+        case PlayerStyle::Search::Drawn:
+            for (const int aim : DrawnAims(style.lookAhead, random)) search.Try(aim);
+            break;
+    }
+    return search.best();
 }
 
 // A normal draw by the Box-Muller transform, mapped by hand so every
@@ -76,11 +132,15 @@ double NormalDraw(GeneratorRandom& random) {
 }  // namespace
 
 PlayerStyle PlayerStyle::Best() {
-    return PlayerStyle{kAimCount, 0, 0};
+    return PlayerStyle{Search::CoarseToFine, 0, 0, 0};
+}
+
+PlayerStyle PlayerStyle::Thorough() {
+    return PlayerStyle{Search::Whole, 0, 0, 0};
 }
 
 PlayerStyle PlayerStyle::Noisy(std::uint64_t seed) {
-    return PlayerStyle{kNoisyLookAhead, kNoisyAimErrorDegrees, seed};
+    return PlayerStyle{Search::Drawn, kNoisyLookAhead, kNoisyAimErrorDegrees, seed};
 }
 
 int AimCount() {
@@ -99,20 +159,10 @@ LevelOutcome PlayLevel(int level, const PlayerStyle& style, const PlayOptions& o
     GeneratorRandom random(style.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(level));
     while (session.play().GS->shots < options.maxShots) {
         if (!session.StepUntilSettled(kSettleSeconds) || session.state() != LevelState::AtRest) break;
-        int chosen = -1;
-        Trial best;
-        for (const int aim : AimsToTry(style, random)) {
-            const auto trial = InForkedCopy<Trial>([&] { return TryAim(session, AimAngle(aim)); });
-            if (!trial) continue;
-            if (chosen < 0 || Better(*trial, best)) {
-                chosen = aim;
-                best = *trial;
-            }
-            if (best.rank == 2 && style.aimErrorDegrees == 0) break;
-        }
-        if (chosen < 0) break;
+        const Choice choice = ChooseAim(style, session, outcome, random);
+        if (choice.aim < 0) break;
         const double error = style.aimErrorDegrees > 0 ? NormalDraw(random) * style.aimErrorDegrees : 0;
-        if (!session.Fire(AimAngle(chosen) + Radians(error))) break;
+        if (!session.Fire(AimAngle(choice.aim) + Radians(error))) break;
     }
     session.StepUntilSettled(kSettleSeconds);
     const PlayManager::gameState& gs = *session.play().GS;

@@ -7,15 +7,24 @@
 #include <filesystem>
 
 struct PlayerStyle {
-    // Aims tried at each rest, drawn from the fan of candidate aims; the whole
-    // fan when it is at least the fan's size.
+    enum class Search {
+        // Every aim of the fan.
+        Whole,
+        // Every fourth aim of the fan, then finer steps about the best of them.
+        CoarseToFine,
+        // `lookAhead` aims drawn at random from the fan.
+        Drawn,
+    };
+    Search search = Search::Whole;
     int lookAhead = 0;
     // Standard deviation of the error on the aim fired, in degrees.
     double aimErrorDegrees = 0;
     std::uint64_t seed = 0;
 
-    // The best the bot can do: every aim tried, fired exactly.
+    // The best the bot can do, fired exactly: a coarse-to-fine search, and
+    // where that loses, the whole fan at every shot.
     static PlayerStyle Best();
+    static PlayerStyle Thorough();
     // A casual player: a few aims considered, fired a little off.
     static PlayerStyle Noisy(std::uint64_t seed);
 };
@@ -33,6 +42,9 @@ struct LevelOutcome {
     bool won = false;
     int shots = 0;
     int stars = 0;
+    // The work it took: aims tried, and the frames those trials ran.
+    int trials = 0;
+    long long trialFrames = 0;
 };
 
 LevelOutcome PlayLevel(int level, const PlayerStyle& style, const PlayOptions& options);

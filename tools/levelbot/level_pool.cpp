@@ -19,12 +19,27 @@ struct Running {
     std::filesystem::path folder;
 };
 
-PlayerStyle StyleOf(const PlayJob& job) {
-    return job.player == 0 ? PlayerStyle::Best() : PlayerStyle::Noisy(static_cast<std::uint64_t>(job.player));
+LevelOutcome Play(const PlayJob& job, const PlayOptions& options) {
+    if (job.player > 0) return PlayLevel(job.level, PlayerStyle::Noisy(static_cast<std::uint64_t>(job.player)), options);
+    const LevelOutcome quick = PlayLevel(job.level, PlayerStyle::Best(), options);
+    if (quick.won || !quick.opened) return quick;
+    LevelOutcome thorough = PlayLevel(job.level, PlayerStyle::Thorough(), options);
+    thorough.trials += quick.trials;
+    thorough.trialFrames += quick.trialFrames;
+    return thorough;
+}
+
+// The board writes its saves at every rest and each write waits for the
+// disk: a folder in memory, where there is one, keeps the trials quick.
+std::filesystem::path TemporaryRoot() {
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    if (std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0) return memory;
+    return std::filesystem::temp_directory_path();
 }
 
 std::filesystem::path MakeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "levelbot-XXXXXX").string();
+    std::string pattern = (TemporaryRoot() / "levelbot-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return {};
     return pattern;
 }
@@ -45,7 +60,7 @@ bool Start(const PlayJob& job, std::size_t index, const PlayOptions& options, st
         ::close(pipeEnds[0]);
         PlayOptions own = options;
         own.dataFolder = run.folder;
-        const LevelOutcome outcome = PlayLevel(job.level, StyleOf(job), own);
+        const LevelOutcome outcome = Play(job, own);
         const bool sent = ::write(pipeEnds[1], &outcome, sizeof outcome) == static_cast<ssize_t>(sizeof outcome);
         ::_exit(sent ? 0 : 1);
     }

@@ -90,8 +90,12 @@ int main(int argc, char** argv) {
         for (int player = 0; player <= options->seeds; ++player) jobs.push_back({level, player});
     }
     std::size_t done = 0;
+    long long trials = 0;
+    long long trialFrames = 0;
     const auto results = PlayAll(jobs, options->jobs, options->play, [&](const PlayResult& result) {
         done += 1;
+        trials += result.outcome.trials;
+        trialFrames += result.outcome.trialFrames;
         if (result.job.player == 0 && !(result.finished && result.outcome.won))
             std::cerr << "level " << result.job.level << ": the best player lost it\n";
         if (done % 200 == 0) std::cerr << done << " of " << jobs.size() << " runs\n";
@@ -113,6 +117,7 @@ int main(int argc, char** argv) {
         std::cout << "level " << row.level << " is not winnable by the best player\n";
         lost += 1;
     }
+    std::cerr << trials << " trial shots, " << (trials > 0 ? trialFrames / trials : 0) << " frames each on average\n";
     std::cout << levels.size() - lost << " of " << levels.size() << " levels proven winnable\n";
     return lost == 0 ? 0 : 1;
 }
