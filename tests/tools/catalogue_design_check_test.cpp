@@ -114,6 +114,18 @@ TEST_F(CatalogueDesignCheckTest, CatchesEachDesignFault) {
         {"level easier than its place a world before",
          [](Catalogue& c) { c.level(25).punishmentUpperLimit = c.level(14).punishmentUpperLimit + 1; },
          "level 25: is easier than its place in the world before"},
+        {"waves faster than a player clears them",
+         [](Catalogue& c) {
+             c.level(500).numPunishmentBubbles = 6;
+             c.level(500).punishmentUpperLimit = 5;
+         },
+         "level 500: adds its waves faster than a player can clear them"},
+        {"hard level with waves beyond even a hard level's",
+         [](Catalogue& c) {
+             c.level(30).numPunishmentBubbles = 8;
+             c.level(30).punishmentUpperLimit = 4;
+         },
+         "level 30: adds its waves faster than a player can clear them"},
         {"repeated layout", [](Catalogue& c) { c.level(100).layout = c.level(99).layout; },
          "level 100: repeats an earlier layout"},
         {"only solid round boards",

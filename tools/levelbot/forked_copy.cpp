@@ -1,9 +1,11 @@
 #include "levelbot/forked_copy.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace forked_copy_detail {
@@ -46,6 +48,8 @@ bool Run(const std::function<void()>& trial, void* result, unsigned long size) {
         return false;
     }
     if (child == 0) {
+        // A copy never outlives the run it was made for.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::close(pipeEnds[0]);
         trial();
         const bool sent = WriteAll(pipeEnds[1], static_cast<const char*>(result), size);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -16,12 +17,12 @@
 namespace {
 
 constexpr int kAimCount = 49;
-constexpr int kCoarseStep = 4;
+constexpr int kCoarseStep = 6;
 constexpr double kLowestAimDegrees = 12;
 constexpr double kHighestAimDegrees = 168;
 // A board that is still busy after this long has gone wrong.
 constexpr double kSettleSeconds = 40;
-constexpr int kNoisyLookAhead = 6;
+constexpr int kNoisyLookAhead = 4;
 constexpr double kNoisyAimErrorDegrees = 2.5;
 
 float Radians(double degrees) {
@@ -108,7 +109,7 @@ Choice ChooseAim(const PlayerStyle& style, LevelSession& session, LevelOutcome& 
             break;
         case PlayerStyle::Search::CoarseToFine:
             for (int aim = 0; aim < kAimCount; aim += kCoarseStep) search.Try(aim);
-            for (int step = kCoarseStep / 2; step >= 1; step /= 2) {
+            for (const int step : {kCoarseStep / 2, 1}) {
                 const int centre = search.best().aim;
                 search.Try(centre - step);
                 search.Try(centre + step);
@@ -161,6 +162,11 @@ LevelOutcome PlayLevel(int level, const PlayerStyle& style, const PlayOptions& o
         if (!session.StepUntilSettled(kSettleSeconds) || session.state() != LevelState::AtRest) break;
         const Choice choice = ChooseAim(style, session, outcome, random);
         if (choice.aim < 0) break;
+        if (options.trace) {
+            std::fprintf(stderr, "level %d shot %d: aim %d, rank %d, value %.2f, board %.2f\n", level,
+                         session.play().GS->shots + 1, choice.aim, choice.trial.rank, choice.trial.value,
+                         BoardValue(session.play()));
+        }
         const double error = style.aimErrorDegrees > 0 ? NormalDraw(random) * style.aimErrorDegrees : 0;
         if (!session.Fire(AimAngle(choice.aim) + Radians(error))) break;
     }

@@ -10,7 +10,7 @@ struct PlayerStyle {
     enum class Search {
         // Every aim of the fan.
         Whole,
-        // Every fourth aim of the fan, then finer steps about the best of them.
+        // Every sixth aim of the fan, then finer steps about the best of them.
         CoarseToFine,
         // `lookAhead` aims drawn at random from the fan.
         Drawn,
@@ -34,7 +34,9 @@ struct PlayOptions {
     std::filesystem::path assetsFolder;
     // Where the level's run keeps its files (progress, saves).
     std::filesystem::path dataFolder;
-    int maxShots = 250;
+    int maxShots = 150;
+    // Tells each shot fired and what its trial came to, on standard error.
+    bool trace = false;
 };
 
 struct LevelOutcome {

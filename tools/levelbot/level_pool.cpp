@@ -1,10 +1,12 @@
 #include "levelbot/level_pool.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -57,6 +59,7 @@ bool Start(const PlayJob& job, std::size_t index, const PlayOptions& options, st
         return false;
     }
     if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::close(pipeEnds[0]);
         PlayOptions own = options;
         own.dataFolder = run.folder;

@@ -1,7 +1,7 @@
 // Plays shipped levels on the game's own board code and reports on them.
 //
 //   levelbot [--levels all|sample|N|A-B] [--jobs N] [--seeds N] [--fps N]
-//            [--out folder] [--assets folder]
+//            [--out folder] [--assets folder] [--trace 0|1]
 //
 // Writes levels.csv, worlds.csv and curve.svg into the out folder. Fails
 // (exit 1) naming every level the best player could not win.
@@ -27,7 +27,7 @@ namespace {
 struct Options {
     std::vector<int> levels;
     int jobs = 1;
-    int seeds = 4;
+    int seeds = 3;
     PlayOptions play;
     std::filesystem::path out = ".";
 };
@@ -60,6 +60,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.play.framesPerSecond = *number;
         } else if (name == "--out") {
             options.out = value;
+        } else if (name == "--trace" && (number = Whole(value, 0, 1))) {
+            options.play.trace = *number == 1;
         } else if (name == "--assets") {
             options.play.assetsFolder = value;
         } else {
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
     const auto options = ParseOptions(argc, argv);
     if (!options) {
         std::cerr << "usage: levelbot [--levels all|sample|N|A-B] [--jobs N] [--seeds N] [--fps N]"
-                     " [--out folder] [--assets folder]\n";
+                     " [--out folder] [--assets folder] [--trace 0|1]\n";
         return 2;
     }
     std::vector<PlayJob> jobs;

@@ -29,6 +29,10 @@ constexpr int kVarietyWorlds = 5;
 constexpr int kVarietyLeast = 5;
 constexpr double kHoleyFill = 0.8;
 constexpr double kLopsided = 0.5;
+// Bubbles a wave adds per miss allowed between waves: beyond these the level
+// bot loses levels, the waves coming faster than a player can clear them.
+constexpr double kMostPressure = 1.0;
+constexpr double kMostHardPressure = 1.75;
 
 std::string Where(int number) {
     return "level " + std::to_string(number) + ": ";
@@ -237,6 +241,19 @@ std::vector<std::string> CheckCurve(const std::vector<Level>& levels,
     return problems;
 }
 
+std::vector<std::string> CheckPressure(const std::vector<Level>& levels) {
+    std::vector<std::string> problems;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const int n = static_cast<int>(k) + 1;
+        const Level& level = levels[k];
+        const double pressure =
+            static_cast<double>(level.numPunishmentBubbles) / std::max(1, level.punishmentUpperLimit);
+        const double most = LevelPlan::IsHard(n) ? kMostHardPressure : kMostPressure;
+        if (pressure > most) problems.push_back(Where(n) + "adds its waves faster than a player can clear them");
+    }
+    return problems;
+}
+
 std::vector<std::string> CheckVariety(const std::vector<Level>& levels,
                                       const std::vector<LevelMeasures>& measures) {
     std::vector<std::string> problems;
@@ -272,7 +289,7 @@ std::vector<std::string> CatalogueDesignCheck::Check(const PlayManager::myworld&
     const std::vector<LevelMeasures> measures = MeasureAll(levels);
     for (auto&& part :
          {CheckFirstLevels(levels, measures), CheckTutorialTable(tutorials, SpecialSchedule::kLevelCount),
-          CheckIntroductions(measures, tutorials), CheckCurve(levels, measures),
+          CheckIntroductions(measures, tutorials), CheckCurve(levels, measures), CheckPressure(levels),
           CheckVariety(levels, measures)}) {
         problems.insert(problems.end(), part.begin(), part.end());
     }
