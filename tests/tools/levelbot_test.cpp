@@ -77,24 +77,24 @@ PlayResult Result(int level, int player, bool won, int shots, int stars = 0, boo
 }
 
 TEST(BotReportTest, LevelsAndWorldsAverageTheNoisySeedsAndKeepHardLevelsApart) {
-    // Level 1 and 2 of world 1; level 52 is a hard level of world 5; a
+    // Level 1 and 2 of world 1; level 30 is a hard level of world 3; a
     // crashed run counts as lost.
-    ASSERT_TRUE(level_selection::IsHard(52));
+    ASSERT_TRUE(level_selection::IsHard(30));
     const std::vector<PlayResult> results = {
         Result(2, 0, true, 9, 2),   Result(2, 1, true, 10),      Result(2, 2, false, 30),
         Result(1, 0, true, 2, 3),   Result(1, 1, true, 2),       Result(1, 2, true, 4),
-        Result(52, 0, false, 250),  Result(52, 1, true, 20, 0, false), Result(52, 2, true, 25),
+        Result(30, 0, false, 150),  Result(30, 1, true, 20, 0, false), Result(30, 2, true, 25),
     };
     const std::vector<LevelRow> levels = LevelRows(results);
     EXPECT_EQ(LevelsCsv(levels),
               "level,world,hard,won,shots,stars,noisy_win_rate,noisy_shots\n"
               "1,1,0,1,2,3,1.000,3.000\n"
               "2,1,0,1,9,2,0.500,10.000\n"
-              "52,5,1,0,250,0,0.500,25.000\n");
+              "30,3,1,0,150,0,0.500,25.000\n");
     EXPECT_EQ(WorldsCsv(WorldRows(levels)),
               "world,levels,won,mean_shots,mean_stars,noisy_win_rate,hard_noisy_win_rate\n"
               "1,2,2,5.500,2.500,0.750,\n"
-              "5,1,0,250.000,0.000,,0.500\n");
+              "3,1,0,150.000,0.000,,0.500\n");
     const std::string chart = CurveChart(WorldRows(levels), levels);
     EXPECT_EQ(chart.rfind("<svg", 0), 0u);
     EXPECT_NE(chart.find("<circle"), std::string::npos) << "the hard level is marked";
