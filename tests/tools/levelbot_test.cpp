@@ -43,6 +43,9 @@ TEST(LevelSelectionTest, ParsesLevelsRangesAndTheNamedSets) {
         {"7", std::vector<int>{7}},
         {"3-5", std::vector<int>{3, 4, 5}},
         {"1738", std::vector<int>{1738}},
+        {"1-20/6,3,30", std::vector<int>{1, 3, 7, 13, 19, 30}},
+        {"all/500", std::vector<int>{1, 501, 1001, 1501}},
+        {"1-9/0", std::nullopt},
         {"5-3", std::nullopt},
         {"0", std::nullopt},
         {"1739", std::nullopt},
@@ -51,6 +54,7 @@ TEST(LevelSelectionTest, ParsesLevelsRangesAndTheNamedSets) {
     };
     for (const Case& c : cases) EXPECT_EQ(level_selection::Parse(c.text), c.levels) << c.text;
     EXPECT_EQ(level_selection::Parse("all")->size(), 1738u);
+    EXPECT_EQ(level_selection::Parse("hard")->size(), 121u);
 }
 
 TEST(LevelSelectionTest, TheSampleHoldsTheLessonsEveryTwentyFifthAndEveryHardLevel) {

@@ -46,20 +46,38 @@ std::vector<int> Sample() {
 }
 
 std::optional<std::vector<int>> Parse(std::string_view text) {
-    if (text == "sample") return Sample();
-    int first = 1;
-    int last = SpecialSchedule::kLevelCount;
-    if (text != "all") {
-        const std::size_t dash = text.find('-');
-        const auto low = Number(text.substr(0, dash));
-        const auto high = dash == std::string_view::npos ? low : Number(text.substr(dash + 1));
-        if (!low || !high || *high < *low) return std::nullopt;
-        first = *low;
-        last = *high;
+    std::set<int> levels;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view part = text.substr(0, comma);
+        if (part == "sample") {
+            for (const int level : Sample()) levels.insert(level);
+        } else if (part == "hard") {
+            levels.insert(LevelConstants::hardLevelsOneIndexed.begin(), LevelConstants::hardLevelsOneIndexed.end());
+        } else {
+            int first = 1;
+            int last = SpecialSchedule::kLevelCount;
+            int stride = 1;
+            std::string_view range = part.substr(0, part.find('/'));
+            if (range.size() < part.size()) {
+                const auto every = Number(part.substr(range.size() + 1));
+                if (!every) return std::nullopt;
+                stride = *every;
+            }
+            if (range != "all") {
+                const std::size_t dash = range.find('-');
+                const auto low = Number(range.substr(0, dash));
+                const auto high = dash == std::string_view::npos ? low : Number(range.substr(dash + 1));
+                if (!low || !high || *high < *low) return std::nullopt;
+                first = *low;
+                last = *high;
+            }
+            for (int level = first; level <= last; level += stride) levels.insert(level);
+        }
+        if (comma == std::string_view::npos) break;
+        text = text.substr(comma + 1);
     }
-    std::vector<int> levels;
-    for (int level = first; level <= last; ++level) levels.push_back(level);
-    return levels;
+    return std::vector<int>(levels.begin(), levels.end());
 }
 
 }  // namespace level_selection

@@ -1,6 +1,6 @@
 // Plays shipped levels on the game's own board code and reports on them.
 //
-//   levelbot [--levels all|sample|N|A-B] [--jobs N] [--seeds N] [--fps N]
+//   levelbot [--levels all|sample|hard|N|A-B|A-B/S,...] [--jobs N] [--seeds N] [--fps N]
 //            [--out folder] [--assets folder] [--trace 0|1]
 //
 // Writes levels.csv, worlds.csv and curve.svg into the out folder. Fails
@@ -83,7 +83,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 int main(int argc, char** argv) {
     const auto options = ParseOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: levelbot [--levels all|sample|N|A-B] [--jobs N] [--seeds N] [--fps N]"
+        std::cerr << "usage: levelbot [--levels all|sample|hard|N|A-B|A-B/S,...] [--jobs N] [--seeds N] [--fps N]"
                      " [--out folder] [--assets folder] [--trace 0|1]\n";
         return 2;
     }
