@@ -23,6 +23,10 @@ constexpr double kHighestAimDegrees = 168;
 // A board that is still busy after this long has gone wrong.
 constexpr double kSettleSeconds = 40;
 constexpr int kNoisyLookAhead = 4;
+// Some shots leave the board exactly as it was (a kind swallows them): each
+// such shot in a row makes the next one cost more, so the player never
+// keeps firing into the same spot.
+constexpr double kStallPenalty = 10;
 constexpr double kNoisyAimErrorDegrees = 2.5;
 
 float Radians(double degrees) {
@@ -41,7 +45,7 @@ bool Better(const Trial& a, const Trial& b) {
     return a.value > b.value;
 }
 
-Trial TryAim(LevelSession& session, float angle) {
+Trial TryAim(LevelSession& session, float angle, double before, int stalls) {
     Trial trial;
     const int start = session.framesRun();
     const bool settled = session.Fire(angle) && session.StepUntilSettled(kSettleSeconds);
@@ -56,6 +60,7 @@ Trial TryAim(LevelSession& session, float angle) {
         case LevelState::AtRest:
             trial.rank = 1;
             trial.value = BoardValue(session.play());
+            if (trial.value == before) trial.value -= kStallPenalty * (stalls + 1);
             break;
         default:
             break;
@@ -79,12 +84,13 @@ struct Choice {
 
 class AimSearch {
   public:
-    AimSearch(LevelSession& session, LevelOutcome& outcome) : session_(session), outcome_(outcome) {}
+    AimSearch(LevelSession& session, LevelOutcome& outcome, int stalls)
+        : session_(session), outcome_(outcome), before_(BoardValue(session.play())), stalls_(stalls) {}
 
     void Try(int aim) {
         if (aim < 0 || aim >= kAimCount || tried_[static_cast<std::size_t>(aim)] || done()) return;
         tried_[static_cast<std::size_t>(aim)] = true;
-        const auto trial = InForkedCopy<Trial>([&] { return TryAim(session_, AimAngle(aim)); });
+        const auto trial = InForkedCopy<Trial>([&] { return TryAim(session_, AimAngle(aim), before_, stalls_); });
         if (!trial) return;
         outcome_.trials += 1;
         outcome_.trialFrames += trial->frames;
@@ -97,12 +103,15 @@ class AimSearch {
   private:
     LevelSession& session_;
     LevelOutcome& outcome_;
+    double before_;
+    int stalls_;
     std::array<bool, kAimCount> tried_{};
     Choice best_;
 };
 
-Choice ChooseAim(const PlayerStyle& style, LevelSession& session, LevelOutcome& outcome, GeneratorRandom& random) {
-    AimSearch search(session, outcome);
+Choice ChooseAim(const PlayerStyle& style, LevelSession& session, LevelOutcome& outcome, GeneratorRandom& random,
+                 int stalls) {
+    AimSearch search(session, outcome, stalls);
     switch (style.search) {
         case PlayerStyle::Search::Whole:
             for (int aim = 0; aim < kAimCount; ++aim) search.Try(aim);
@@ -158,9 +167,14 @@ LevelOutcome PlayLevel(int level, const PlayerStyle& style, const PlayOptions& o
     outcome.opened = session.opened();
     if (!outcome.opened) return outcome;
     GeneratorRandom random(style.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(level));
+    int stalls = 0;
+    double previous = 0;
     while (session.play().GS->shots < options.maxShots) {
         if (!session.StepUntilSettled(kSettleSeconds) || session.state() != LevelState::AtRest) break;
-        const Choice choice = ChooseAim(style, session, outcome, random);
+        const double now = BoardValue(session.play());
+        stalls = session.play().GS->shots > 0 && now == previous ? stalls + 1 : 0;
+        previous = now;
+        const Choice choice = ChooseAim(style, session, outcome, random, stalls);
         if (choice.aim < 0) break;
         if (options.trace) {
             std::fprintf(stderr, "level %d shot %d: aim %d, rank %d, value %.2f, board %.2f\n", level,
