@@ -1,4 +1,5 @@
-// Levels the bot proves winnable per second on one core: the best player on
+// Levels the bot proves winnable per second on one core: the best player's
+// proof (quick search, the whole fan where that loses) on
 // shipped levels of each part of the map (set-up, every trial shot on a
 // forked copy of the board, and the real shots), one process, one level at
 // a time.
@@ -28,7 +29,7 @@ void ProveLevel(benchmark::State& state) {
     options.dataFolder = pattern;
     LevelOutcome outcome;
     for (auto _ : state) {
-        outcome = PlayLevel(level, PlayerStyle::Best(), options);
+        outcome = ProveLevel(level, options);
         if (!outcome.won) state.SkipWithError("the best player lost the level");
     }
     state.counters["levels_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),

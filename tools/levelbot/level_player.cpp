@@ -153,6 +153,15 @@ PlayerStyle PlayerStyle::Noisy(std::uint64_t seed) {
     return PlayerStyle{Search::Drawn, kNoisyLookAhead, kNoisyAimErrorDegrees, seed};
 }
 
+LevelOutcome ProveLevel(int level, const PlayOptions& options) {
+    const LevelOutcome quick = PlayLevel(level, PlayerStyle::Best(), options);
+    if (quick.won || !quick.opened) return quick;
+    LevelOutcome thorough = PlayLevel(level, PlayerStyle::Thorough(), options);
+    thorough.trials += quick.trials;
+    thorough.trialFrames += quick.trialFrames;
+    return thorough;
+}
+
 int AimCount() {
     return kAimCount;
 }

@@ -50,6 +50,8 @@ struct LevelOutcome {
 };
 
 LevelOutcome PlayLevel(int level, const PlayerStyle& style, const PlayOptions& options);
+// The best player's proof: the quick search, and where it loses, the thorough one.
+LevelOutcome ProveLevel(int level, const PlayOptions& options);
 
 // The fan of candidate aims, in radians from the shooter, left wall to right wall.
 int AimCount();

@@ -23,12 +23,7 @@ struct Running {
 
 LevelOutcome Play(const PlayJob& job, const PlayOptions& options) {
     if (job.player > 0) return PlayLevel(job.level, PlayerStyle::Noisy(static_cast<std::uint64_t>(job.player)), options);
-    const LevelOutcome quick = PlayLevel(job.level, PlayerStyle::Best(), options);
-    if (quick.won || !quick.opened) return quick;
-    LevelOutcome thorough = PlayLevel(job.level, PlayerStyle::Thorough(), options);
-    thorough.trials += quick.trials;
-    thorough.trialFrames += quick.trialFrames;
-    return thorough;
+    return ProveLevel(job.level, options);
 }
 
 // The board writes its saves at every rest and each write waits for the
