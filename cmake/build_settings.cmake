@@ -10,6 +10,12 @@ else()
   set(POMBERLY_DEV_VALUE false)
 endif()
 
+if(POMBERLY_BUBBLE_EDIT)
+  set(POMBERLY_BUBBLE_EDIT_VALUE true)
+else()
+  set(POMBERLY_BUBBLE_EDIT_VALUE false)
+endif()
+
 # Support reset codes. The universal code resets any player; per-player codes
 # are (level x multiplier x progress id) mod modulus and run from 1 to the bound.
 # Set them at configure time so released builds need not share the defaults.
@@ -17,11 +23,21 @@ set(POMBERLY_RESET_UNIVERSAL_CODE "472058830" CACHE STRING "Support code that re
 set(POMBERLY_RESET_CODE_MULTIPLIER "48271" CACHE STRING "Multiplier of the per-player support reset code")
 set(POMBERLY_RESET_CODE_MODULUS "999999937" CACHE STRING "Modulus of the per-player support reset code (below 2^31)")
 set(POMBERLY_RESET_CODE_BOUND "999999936" CACHE STRING "Largest valid per-player support reset code (below the modulus)")
+# The developers' three nine-digit codes typed into the same field; only a
+# development build accepts them.
+set(POMBERLY_DEBUG_CODE_TEST_EXCEPTION "318640527" CACHE STRING "Development code that logs a test error")
+set(POMBERLY_DEBUG_CODE_TEST_CRASH "529173846" CACHE STRING "Development code that ends the game with a test crash")
+set(POMBERLY_DEBUG_CODE_TIME_CHECK "746205913" CACHE STRING "Development code that runs a server time check")
 
 # The attribution service's developer key and app id. Kept out of the source:
 # empty unless the build sets them.
 set(POMBERLY_ATTRIBUTION_DEV_KEY "" CACHE STRING "Developer key of the attribution service")
 set(POMBERLY_ATTRIBUTION_APP_ID "" CACHE STRING "App id the attribution service knows the game by")
+
+# The game-services provider account's leaderboard ids.
+set(POMBERLY_STARS_LEADERBOARD_ID "pomberly_total_stars" CACHE STRING "Leaderboard id of the total stars")
+set(POMBERLY_CHAMPIONS_LEAGUE_LEADERBOARD_ID "pomberly_champions_league" CACHE STRING
+  "Leaderboard id of the champions-league high score")
 
 # Level-editor download addresses of the developer console, plain and for
 # the single tiled test level. Empty: that download is off.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/io/storage.h"
@@ -12,10 +13,13 @@
 #include "platform/cloud_functions/cloud_functions.h"
 #include "platform/cloud_functions/fake_cloud_functions.h"
 #include "platform/cloud_functions/local_cloud_functions.h"
+#include "platform/game_services/local_game_services.h"
 #include "platform/remote_config/local_remote_config.h"
 #include "platform/remote_config/remote_config.h"
+#include "platform/services_settings.h"
 #include "progress/progress_manager.h"
 #include "reader_drivers.h"
+#include "services/iap_manager.h"
 
 namespace reader_fuzzing {
 namespace {
@@ -64,9 +68,23 @@ void FeedRemoteConfig(std::string_view input) {
 void FeedServicesFile(std::string_view input) {
     game_testing::GameRun run;
     engine::Log::SetStderrEnabled(false);
-    run.dataFolder().WriteRaw(platform::LocalCloudFunctions::kSettingsFile, input);
+    run.dataFolder().WriteRaw(platform::ServicesSettings::kFile, input);
     platform::LocalCloudFunctions functions;
     CheckServerTime(run, functions);
+    // The game services read the same file at every step.
+    platform::LocalGameServices services;
+    services.Authenticate(nullptr);
+    run.Step();
+    services.OpenSavedGame("PB_SaveGame", nullptr);
+    services.ReportScore("stars", 1, nullptr);
+    run.Step();
+    // The local store reads the same file: its start, one purchase and its delivery.
+    engine::GameObject::Create("IAPManager")->AddComponent<IAPManager>();
+    run.Step(2);
+    if (IAPManager::instance != nullptr)
+        IAPManager::instance->PurchaseProduct(
+            IAPManager::ProductId("laser10"), [] {}, "Fuzz");
+    run.Step(3);
 }
 
 void FeedCloudFunctionsReply(std::string_view input) {

@@ -376,6 +376,9 @@ class PlayManager : public engine::Component {
     // ---- Game over (play_manager_game_over.cpp) -----------------------------
 
     void throwGameOver();
+    // The play-on of the game-over popup: the loss is cleared and a Super
+    // Spin knocks the rim off the same board.
+    void playOnAfterGameOver();
     void DoTheWhiteFlash();
 
     // ---- Aim line (play_manager_aim_line.cpp) -------------------------------
@@ -615,6 +618,13 @@ class PlayManager : public engine::Component {
     // The quest progress at level start, or 0 when the quest is off now or a
     // new quest began since.
     int GetTreasureQuestAtBeginningOfLevel() const;
+    // What failing or quitting now would lose, as rich text: the daily
+    // puzzle's stars and the event items collected in this level; none when
+    // nothing is at risk (play_manager_achievements_at_risk.cpp).
+    std::optional<std::string> GetCurrentAchievementsAtRiskString() const;
+    // The play time and spins of the running level for the level-testing
+    // menu; none outside the level-editor build (play_manager_bubble_edit_stats.cpp).
+    std::optional<std::string> GetLevelStatsForBubbleEdit() const;
     // Level analytics (play_manager_level_analytics.cpp): the parameters of
     // every level event, in their fixed order, and the league's.
     std::vector<platform::AnalyticsParameter> getLevelEventParameters() const;

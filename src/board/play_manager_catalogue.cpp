@@ -4,7 +4,6 @@
 #include "board/board_records.h"
 #include "board/game_state.h"
 #include "board/level_catalogue.h"
-#include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
 #include "frame/debug_console.h"
 #include "frame/firebase_helper.h"

@@ -7,12 +7,20 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
+#include "events/timed_challenge_manager.h"
 #include "progress/progress_manager.h"
 
 namespace {
 
 constexpr float kStampScale = 0.3f;
 constexpr int kButterflyOrder = 5;
+
+// The small symbol of the event a current record belongs to.
+std::optional<std::string> EventSymbol(const TimedChallengeManager::TimedChallengeProgress* record) {
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
+    const TimedChallengeTypeStringEnum* type = record != nullptr ? record->GetStringEnumType() : nullptr;
+    return type != nullptr ? events->GetTimedChallengeSymbolSmall(*type) : std::nullopt;
+}
 
 }  // namespace
 
@@ -27,9 +35,14 @@ void PlayManager::AddSeasonalStampGraphic(engine::GameObject* bubble) {
     BubbleLayers::ScaleBy(stamp, kStampScale);
     quickParent(stamp, parent);
     stamp->transform()->SetLocalEulerZ(engine::Random::Range(0.0f, 360.0f));
-    if (auto* sprite = stamp->GetComponent<engine::SpriteRenderer>()) sprite->SetSortingOrder(sprite->sortingOrder() + 1);
-    // The running event's own symbol replaces the shell's picture once the
-    // timed events can name it; until then the shell's picture stays.
+    auto* sprite = stamp->GetComponent<engine::SpriteRenderer>();
+    if (sprite == nullptr) return;
+    sprite->SetSortingOrder(sprite->sortingOrder() + 1);
+    // The running event's own sticker replaces the shell's picture.
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
+    if (events == nullptr || !SeasonalStickersEnabled()) return;
+    if (const auto symbol = EventSymbol(events->GetCurrentSeasonalEventProgress()))
+        sprite->SetSprite(*symbol);
 }
 
 void PlayManager::AddButterflyGraphic(engine::GameObject* bubble) {
@@ -39,11 +52,16 @@ void PlayManager::AddButterflyGraphic(engine::GameObject* bubble) {
     if (auto* record = bubble->GetComponent<bubbleComponent>()) record->butterfly = butterfly->handle();
     engine::Transform* t = butterfly->transform();
     t->SetLocalScale(t->localScale() / t->lossyScale().x * butterflySizeFactor);
-    if (auto* sprite = butterfly->GetComponentInChildren<engine::SpriteRenderer>(true))
-        sprite->SetSortingOrder(kButterflyOrder);
+    auto* sprite = butterfly->GetComponentInChildren<engine::SpriteRenderer>(true);
+    if (sprite != nullptr) sprite->SetSortingOrder(kButterflyOrder);
     t->SetLocalEulerZ(engine::Random::Range(0.0f, 360.0f));
     if (auto* wings = butterfly->GetComponentInChildren<ButterflyWings>(true))
         wings->normalizedTime = engine::Random::Range(0.0f, 1.0f);
+    // The running event's own butterfly replaces the template's picture.
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
+    if (sprite == nullptr || events == nullptr || !ButterfliesEnabled()) return;
+    if (const auto symbol = EventSymbol(events->GetCurrentButterflyEventProgress()))
+        sprite->SetSprite(*symbol);
 }
 
 std::string PlayManager::GetBubbleSprite(int num) const {

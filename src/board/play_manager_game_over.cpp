@@ -15,7 +15,7 @@
 #include "engine/tween/tween_manager.h"
 #include "frame/firebase_helper.h"
 #include "frame/special_fx_manager.h"
-#include "screens/game_over_popup_call.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -111,17 +111,21 @@ void PlayManager::throwGameOver() {
     engine::Sequence wait = engine::TweenManager::Instance().CreateSequence();
     wait.AppendInterval(kPopupDelaySeconds);
     wait.OnComplete([self, isHitTheWall] {
-        GameOverPopupCall::SetGameOver(
+        if (UIManager::instance == nullptr) return;
+        UIManager::instance->SetGameOver(
             [self] {
-                PlayManager* play = self.Get();
-                if (play == nullptr || play->GS == nullptr) return;
-                play->GS->gameOver = false;
-                play->GS->halted = false;
-                play->GS->skullLoss = false;
-                play->onSpinButton(true);
+                if (PlayManager* play = self.Get()) play->playOnAfterGameOver();
             },
             isHitTheWall, isDailyPuzzle(), isChampionsLeague());
     });
+}
+
+void PlayManager::playOnAfterGameOver() {
+    if (GS == nullptr) return;
+    GS->gameOver = false;
+    GS->halted = false;
+    GS->skullLoss = false;
+    onSpinButton(true);
 }
 
 void PlayManager::DoTheWhiteFlash() {

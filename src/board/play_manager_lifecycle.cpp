@@ -1,4 +1,3 @@
-#include "board/board_outside_calls.h"
 #include "board/board_records.h"
 #include "board/board_sprites.h"
 #include "board/board_effect_templates.h"
@@ -13,6 +12,7 @@
 #include "frame/firebase_helper.h"
 #include "frame/game_manager.h"
 #include "progress/progress_manager.h"
+#include "services/game_notifications_script.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void PlayManager::OnApplicationPause(bool paused) {
         FirebaseHelper::Log("AppClose", {FirebaseHelper::FirebaseParameter("sessionLengthInSeconds", sessionLength)});
         if (NotificationsDue()) {
             DebugConsole::Log("Sending notifications on pause");
-            BoardOutsideCalls::ScheduleNotifications();
+            if (GameNotificationsScript::instance != nullptr) GameNotificationsScript::instance->ScheduleNotifications();
         }
         return;
     }
@@ -81,5 +81,5 @@ void PlayManager::OnApplicationPause(bool paused) {
 void PlayManager::OnApplicationQuit() {
     if (!NotificationsDue()) return;
     DebugConsole::Log("Sending notifications on quit");
-    BoardOutsideCalls::ScheduleNotifications();
+    if (GameNotificationsScript::instance != nullptr) GameNotificationsScript::instance->ScheduleNotifications();
 }

@@ -19,6 +19,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "events/timed_challenge_manager.h"
 #include "frame/scene_transition_manager.h"
 #include "frame/special_fx_manager.h"
 #include "ui/ui_display_counter_script.h"
@@ -42,8 +43,8 @@ float Kick() {
 
 // A collected stamp or butterfly: its counter drops by one at once and rises
 // again when the item, flying from where the bubble was, reaches it.
-void FlyToCollectibleCounter(const std::optional<std::string>& itemType, const char* appearSound, engine::Vec3 from,
-                             bool flyingAnimation) {
+void FlyToCollectibleCounter(const std::optional<std::string>& itemType, const std::string& appearSound,
+                             engine::Vec3 from, bool flyingAnimation) {
     UIManager* ui = UIManager::instance;
     if (ui == nullptr || !itemType) return;
     engine::GameObject* counter = ui->GetCollectibleItemCounter(*itemType);
@@ -54,11 +55,12 @@ void FlyToCollectibleCounter(const std::optional<std::string>& itemType, const c
     display->IncreasePermanently(-1);
     const engine::Handle<UIDisplayCounterScript> shown = engine::HandleOf(display);
     ui->AnimateRewards(
-        1, display->symbol->sprite(), canvas->GetComponent<engine::RectTransform>(), display->symbol->rectTransform(),
+        1, display->symbol->sprite(), canvas->GetComponent<engine::RectTransform>(),
+        display->symbol->rectTransform(),
         [shown](int) {
             if (UIDisplayCounterScript* c = shown.Get()) c->IncreasePermanently(1);
         },
-        nullptr, 0, std::string(appearSound), from, flyingAnimation);
+        nullptr, 0, appearSound, from, flyingAnimation);
 }
 
 void PopBurst(engine::Vec3 at) {
@@ -173,7 +175,9 @@ void PlayManager::runDelayedEffect(const delayedEffectClass& R, bool& offBoard) 
     } else if (!R.skipSeasonalStampCollection) {
         if (stamp) {
             GS->seasonalStampsCollected += 1;
-            FlyToCollectibleCounter(GS->seasonalStickerTypeOnStartup, "stickerPeelSound", at, false);
+            const TimedChallengeManager* events = TimedChallengeManager::instance;
+            FlyToCollectibleCounter(GS->seasonalStickerTypeOnStartup,
+                                    events != nullptr ? events->stickerPeelSound : "", at, false);
         }
         if (butterfly) {
             GS->butterfliesCollected += 1;

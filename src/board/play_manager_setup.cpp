@@ -7,7 +7,6 @@
 #include "board/bubble_templates.h"
 #include "board/game_state.h"
 #include "board/in_game_save_records.h"
-#include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
@@ -94,14 +93,19 @@ bool PlayManager::initializeGameElements() {
     GS->seasonalStickersEnabledOnStartup = SeasonalStickersEnabled();
     GS->butterfliesEnabledOnStartup = ButterfliesEnabled();
     GS->treasureQuestEnabledOnStartup = TreasureQuestEnabled();
-    if (GS->seasonalStickersEnabledOnStartup)
-        GS->seasonalStickerTypeOnStartup = LevelSetupOutsideCalls::CurrentSeasonalEventType();
-    if (GS->butterfliesEnabledOnStartup)
-        GS->butterflyTypeOnStartup = LevelSetupOutsideCalls::CurrentButterflyEventType();
+    // The switches are on only while the event manager has a current record.
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
+    if (GS->seasonalStickersEnabledOnStartup) {
+        if (const auto* record = events->GetCurrentSeasonalEventProgress())
+            GS->seasonalStickerTypeOnStartup = record->type;
+    }
+    if (GS->butterfliesEnabledOnStartup) {
+        if (const auto* record = events->GetCurrentButterflyEventProgress())
+            GS->butterflyTypeOnStartup = record->type;
+    }
 
     if (!resuming && GS->treasureQuestEnabledOnStartup) {
-        const TimedChallengeManager* events = TimedChallengeManager::instance;
-        if (const auto* quest = events != nullptr ? events->GetCurrentTreasureQuestProgress() : nullptr) {
+        if (const auto* quest = events->GetCurrentTreasureQuestProgress()) {
             GS->treasureQuestAtBeginningOfLevel = quest->progressCount;
             GS->treasureQuestAtBeginningOfLevelLastValidDateString = quest->endDate;
         }

@@ -61,6 +61,10 @@ class RewardManager : public engine::Component {
         // to fly (no units, empty contents, no place on screen).
         void ClaimReward(int quantity, const std::string& rngSeed, bool isAlreadyAddedToProgress,
                          bool isDisplayValueAlreadyOffset, std::function<void()> OnComplete) const;
+        // Opens the gift box on these contents and claims each entry when
+        // the player claims the box.
+        void ClaimContents(RewardItemGroup contents, bool isAlreadyAddedToProgress,
+                           bool isDisplayValueAlreadyOffset, std::function<void()> OnComplete) const;
 
       private:
         void ClaimPlain(int quantity, const std::string& rngSeed, bool isAlreadyAddedToProgress,
@@ -144,6 +148,11 @@ class RewardManager : public engine::Component {
     void ClaimReward(const RewardItem& reward, std::function<void()> OnComplete,
                      const std::string& rewardSourceNameForFirebase, bool isAlreadyAddedToProgress,
                      bool isDisplayValueAlreadyOffset) const;
+    // Claims a wrapped reward whose contents were granted (and held back)
+    // earlier: the gift box shows exactly those contents, not ones drawn
+    // again from the seed, which may differ once unlocks have changed.
+    void ClaimGrantedContents(const RewardItem& reward, const RewardItemGroup& contents,
+                              std::function<void()> OnComplete) const;
 
     // Start-of-run state: no manager.
     static void ResetRunState();

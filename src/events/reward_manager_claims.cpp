@@ -65,6 +65,18 @@ void RewardManager::ClaimReward(const RewardItem& reward, std::function<void()> 
     if (!isAlreadyAddedToProgress) ReportClaim(reward, rewardSourceNameForFirebase);
 }
 
+void RewardManager::ClaimGrantedContents(const RewardItem& reward, const RewardItemGroup& contents,
+                                         std::function<void()> OnComplete) const {
+    const RewardDefinition* definition = GetRewardDefinition(reward.itemType());
+    if (definition == nullptr) {
+        engine::Log::Error("A reward of kind \"" + reward.itemTypeString +
+                           "\" cannot be claimed: no such kind");
+        Run(OnComplete);
+        return;
+    }
+    definition->ClaimContents(contents, true, true, std::move(OnComplete));
+}
+
 void RewardManager::RewardDefinition::ClaimReward(int quantity, const std::string& rngSeed,
                                                   bool isAlreadyAddedToProgress,
                                                   bool isDisplayValueAlreadyOffset,
@@ -114,7 +126,13 @@ void RewardManager::RewardDefinition::ClaimWrapped(int quantity, const std::stri
                                                    bool isAlreadyAddedToProgress,
                                                    bool isDisplayValueAlreadyOffset,
                                                    std::function<void()> OnComplete) const {
-    RewardItemGroup contents = GetContentsGroup(quantity, rngSeed);
+    ClaimContents(GetContentsGroup(quantity, rngSeed), isAlreadyAddedToProgress, isDisplayValueAlreadyOffset,
+                  std::move(OnComplete));
+}
+
+void RewardManager::RewardDefinition::ClaimContents(RewardItemGroup contents, bool isAlreadyAddedToProgress,
+                                                    bool isDisplayValueAlreadyOffset,
+                                                    std::function<void()> OnComplete) const {
     if (!contents.rewardItems || contents.rewardItems->empty()) {
         // An empty box would wait for icons that never come.
         Run(OnComplete);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 class PlayManager;
 
 // The console's calls into neighbours that do not offer them yet. Each is the
@@ -18,11 +15,4 @@ class DebugConsoleOutsideCalls {
     // PlayManager::WinTheRound: every poppable bubble popped through the
     // delayed-effect queue; the player wins with a shot at the centre.
     static void WinTheRound(PlayManager& play);
-    // CloudSaveManager::ClearAllKeys: the cloud key-value entry. The cloud
-    // key-value store arrives with the game-services client; until then there
-    // is nothing to clear, which is logged.
-    static void ClearAllCloudKeys();
-    // CloudSaveManager::GetCloudProgress: none until the saved-games client
-    // has read any.
-    static std::optional<std::string> GetCloudProgress();
 };

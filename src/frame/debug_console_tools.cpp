@@ -31,6 +31,7 @@
 #include "frame/helper.h"
 #include "frame/scene_names.h"
 #include "progress/progress_manager.h"
+#include "services/cloud_save_manager.h"
 #include "services/consent_manager.h"
 
 namespace {
@@ -176,14 +177,14 @@ void DebugConsole::RunCode(std::string_view typed, bool resetStyle) {
             AppendDummyFile(100);
             return;
         case 41290:
-            DebugConsoleOutsideCalls::ClearAllCloudKeys();
+            CloudSaveManager::ClearAllKeys();
             ProgressManager::Instance()->ConstructDummyProgress(0, false);
             LeaveForMenu();
             return;
         case 41291:
             return;
         case 41292:
-            Log(DebugConsoleOutsideCalls::GetCloudProgress().value_or(""));
+            Log(CloudSaveManager::GetCloudProgress().value_or(""));
             return;
         case 25864:
             engine::Log::Error("Error message written by by KR");

@@ -20,7 +20,6 @@
 #include "frame/persistent_singleton.h"
 #include "frame/scene_names.h"
 #include "frame/scene_transition_manager.h"
-#include "frame/map_placeholder.h"
 #include "frame/text_form.h"
 #include "map/map_manager.h"
 #include "platform/analytics/analytics.h"
@@ -109,8 +108,7 @@ void GameManager::InitializeScene() {
     if (sceneName == SceneNames::kMenu || sceneName == SceneNames::kMap || sceneName == SceneNames::kPlay)
         engine::StartupTimer::MarkInteractive(sceneName);
     if (sceneName == SceneNames::kMap) {
-        // The world map's own set-up takes this place once the map exists.
-        MapPlaceholder::Build();
+        if (mapManager != nullptr) mapManager->InitializeScene();
     } else if (sceneName == SceneNames::kPlay) {
         if (playManager != nullptr) playManager->initializeScene();
     } else if (sceneName == SceneNames::kMenu) {

@@ -60,6 +60,8 @@ class GameManager : public engine::Component {
     bool shouldAskForBetaTestInMapScene = false;
     // Set by each level's set-up; a win turns it off again.
     bool tryToShowAdInMapScene = false;
+    // Written by the retry of a failed level; nothing shows an ad from it.
+    bool tryToShowAdInPlayScene = false;
     // Real time since start-up at the last resume of the application.
     double timeAtOpen = 0;
     bool shouldPullFromCloud = false;

@@ -4,6 +4,7 @@
 #include "board/play_manager.h"
 #include "engine/core/run_state.h"
 #include "events/reward_manager.h"
+#include "events/star_race_helper.h"
 #include "events/timed_challenge_manager.h"
 #include "frame/apps_flyer_object.h"
 #include "frame/debug_console.h"
@@ -17,7 +18,7 @@
 #include "frame/vibration_manager.h"
 #include "map/map_manager.h"
 #include "progress/progress_manager.h"
-#include "screens/game_over_popup_call.h"
+#include "services/ad_helper.h"
 #include "services/cloud_save_manager.h"
 #include "services/consent_manager.h"
 #include "services/game_notifications_script.h"
@@ -49,12 +50,13 @@ void ResetGameRunState() {
     MapManager::ResetRunState();
     RewardManager::ResetRunState();
     TimedChallengeManager::ResetRunState();
+    StarRaceHelper::ResetRunState();
     UIManager::ResetRunState();
     UIPopupScript::ResetRunState();
     UIButton::ResetRunState();
     ConsentManager::ResetRunState();
     IAPManager::ResetRunState();
     CloudSaveManager::ResetRunState();
+    AdHelper::ResetRunState();
     GameNotificationsScript::ResetRunState();
-    GameOverPopupCall::ResetRunState();
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "build_settings.h"
 #include "engine/core/vector.h"
 #include "frame/date_time.h"
 #include "frame/season_information.h"
@@ -90,6 +91,19 @@ class Helper {
     // 00:00 of the first day of that year's Easter event: Easter Sunday plus
     // (2 - length) days, never before 25 March; 25 March outside 2022-2042.
     static DateTime GetEasterEventStartingDate(int year, int easterEventLengthDays);
+    // The butterfly event whose yearly window holds dt's local date; none
+    // outside every window.
+    static std::optional<SeasonInformation> GetButterflyEventInformation(const DateTime& dt);
+    // This week's window of the treasure quest (star race) as the timed event
+    // catalogue has it; none while it does not run at that moment.
+    static std::optional<SeasonInformation> GetTreasureQuestInformation(const DateTime& currentTime);
+    static std::optional<SeasonInformation> GetStarRaceInformation(const DateTime& currentTime);
+    // The next occurrence within maxLookUpDays days of what getEventInformation
+    // reports, past the one that runs now; none when none is found.
+    static std::optional<SeasonInformation> GetNextEventInformation(
+        const DateTime& currentTime,
+        const std::function<std::optional<SeasonInformation>(const DateTime&)>& getEventInformation,
+        int maxLookUpDays);
 
     // ---- Texts of times, scores and numbers ------------------------------
 
@@ -188,7 +202,8 @@ class Helper {
     // Free megabytes where the game keeps its data; negative when it cannot be told.
     static int GetStorageSpaceMB();
     static bool IsHardLevel(int levelNumberOneIndex);
-    static bool GetIsBubbleEditMode() { return false; }
+    // On only in development builds made with POMBERLY_BUBBLE_EDIT.
+    static bool GetIsBubbleEditMode() { return BuildSettings::kBubbleEditMode; }
     static std::string GetBubbleEditUrlS(bool isTiledLevel);
     static std::string GetBubbleEditUrlT(bool isTiledLevel);
     static std::string GetBubbleEditUrlKR(bool isTiledLevel);

@@ -4,7 +4,11 @@
 #include "platform/analytics/analytics.h"
 #include "platform/attribution/attribution.h"
 #include "platform/cloud_functions/cloud_functions.h"
+#include "platform/game_services/cloud_key_value_store.h"
+#include "platform/game_services/game_services.h"
 #include "platform/main_thread_queue.h"
+#include "platform/notifications/notifications.h"
+#include "platform/purchasing/purchasing.h"
 #include "platform/remote_config/remote_config.h"
 
 namespace platform {
@@ -26,6 +30,10 @@ class PlatformSystem final : public engine::EngineSystem {
         Attribution::ResetRunState();
         RemoteConfig::ResetRunState();
         CloudFunctions::ResetRunState();
+        GameServices::ResetRunState();
+        CloudKeyValueStore::ResetRunState();
+        Purchasing::ResetRunState();
+        Notifications::ResetRunState();
     }
 };
 

@@ -1,13 +1,28 @@
 #include "board/play_manager.h"
+#include "events/timed_challenge_manager.h"
+#include "progress/progress_manager.h"
 
-// Both need the timed events' current seasonal and butterfly records, which
-// the event calendar brings; until it does no such event is running for the
-// level, so neither decoration is switched on.
+namespace {
+
+// Stickers and butterflies come in the daily puzzle and on new map levels
+// while their event runs unclaimed; never in the champions league.
+bool DecorationsEnabled(const progress_records::TimedChallengeProgress* record) {
+    if (record == nullptr || record->isClaimed || PlayManager::isChampionsLeague()) return false;
+    if (PlayManager::isDailyPuzzle()) return true;
+    const ProgressManager* progress = ProgressManager::Instance();
+    return progress->GetHighestCompletedLevel() < progress->GetActiveLevel();
+}
+
+}  // namespace
 
 bool PlayManager::SeasonalStickersEnabled() const {
-    return false;
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
+    return events != nullptr && events->IsEnabled() &&
+           DecorationsEnabled(events->GetCurrentSeasonalEventProgress());
 }
 
 bool PlayManager::ButterfliesEnabled() const {
-    return false;
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
+    return events != nullptr && events->IsEnabled() &&
+           DecorationsEnabled(events->GetCurrentButterflyEventProgress());
 }

@@ -8,15 +8,14 @@
 
 #include "board/board_records.h"
 #include "board/game_state.h"
-#include "board/level_setup_outside_calls.h"
 #include "board/play_manager.h"
+#include "events/timed_challenge_manager.h"
 #include "frame/debug_console.h"
 #include "frame/firebase_helper.h"
 #include "frame/game_manager.h"
 #include "frame/helper.h"
 #include "frame/scene_transition_manager.h"
 #include "play/booster_definer.h"
-#include "play/hud_setup_outside_calls.h"
 #include "play/star_power_helper.h"
 #include "progress/progress_manager.h"
 #include "ui/popup_details.h"
@@ -90,22 +89,23 @@ void PlayManager::initializeUIElements() {
     ProgressManager& progress = Progress();
 
     ui->InitializeCanvas(true);
-    HudSetupOutsideCalls::InitializeSettingsButton();
+    ui->InitializeSettingsButton();
     UIProgressBarScript* bar = ui->InitializeProgressBar(0, 0.5f, 1);
     GS->progressBarScript = engine::HandleOf(bar);
     if (championsLeague && bar != nullptr) bar->gameObject()->SetActive(false);
 
     std::vector<UICollectibleItemCounter> counters;
-    if (SeasonalStickersEnabled()) {
-        if (const auto type = LevelSetupOutsideCalls::CurrentSeasonalEventType())
-            counters.push_back({*type, LevelSetupOutsideCalls::TimedChallengeSymbolSmall(*type),
-                                CountOf(&gameState::seasonalStampsCollected)});
-    }
-    if (ButterfliesEnabled()) {
-        if (const auto type = LevelSetupOutsideCalls::CurrentButterflyEventType())
-            counters.push_back({*type, LevelSetupOutsideCalls::TimedChallengeSymbolSmall(*type),
-                                CountOf(&gameState::butterfliesCollected)});
-    }
+    const TimedChallengeManager* events = TimedChallengeManager::instance;
+    const auto addCounter = [&](const TimedChallengeManager::TimedChallengeProgress* record,
+                                int PlayManager::gameState::*count) {
+        const TimedChallengeTypeStringEnum* type = record != nullptr ? record->GetStringEnumType() : nullptr;
+        if (type != nullptr)
+            counters.push_back({record->type, events->GetTimedChallengeSymbolSmall(*type), CountOf(count)});
+    };
+    if (SeasonalStickersEnabled())
+        addCounter(events->GetCurrentSeasonalEventProgress(), &gameState::seasonalStampsCollected);
+    if (ButterfliesEnabled())
+        addCounter(events->GetCurrentButterflyEventProgress(), &gameState::butterfliesCollected);
     ui->InitializeCollectibleCounter(counters);
 
     ui->InitializeIngameBoosterPanel(laserPanelItem(), spinPanelItem(), meteorPanelItem());

@@ -25,9 +25,9 @@
 #include "frame/debug_console.h"
 #include "frame/firebase_helper.h"
 #include "frame/helper.h"
-#include "play/ingame_booster_outside_calls.h"
 #include "progress/progress_manager.h"
 #include "services/cloud_save_manager.h"
+#include "services/iap_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
 
@@ -102,7 +102,7 @@ void PlayManager::onSpinButton(bool forced) {
             return;
         }
         if (progress.GetSpinCount() <= 0) {
-            IngameBoosterOutsideCalls::ShowShopScreen(true, false, false);
+            if (UIManager::instance != nullptr) UIManager::instance->ShowShopScreen(true, false, false);
             return;
         }
     }
@@ -155,7 +155,7 @@ void PlayManager::onLaserButton() {
     } else if (GS->laserMode) {
         Overlay("Laser is on!\nOnce activated, it stays on\nuntil you lose a level.");
     } else if (progress.GetLaserCount() <= 0) {
-        IngameBoosterOutsideCalls::ShowShopScreen(false, true, false);
+        if (UIManager::instance != nullptr) UIManager::instance->ShowShopScreen(false, true, false);
     } else {
         removeSerializedGameState();
         GS->lasersused += 1;
@@ -194,10 +194,12 @@ void PlayManager::onMeteorButton() {
         table.insert(table.begin(), GameObjectHandle{});
         addNewBubble(0, Meteor);
     } else if (FirebaseHelper::IsMeteorBoosterEnabled()) {
-        IngameBoosterOutsideCalls::ShowBoosterPurchasePopup(
+        if (UIManager::instance == nullptr) return;
+        UIManager::instance->ShowBoosterPurchasePopup(
             "Meteor", "meteor", kMeteorProduct, "Shoot a meteor that clears any object it hits!",
-            UIManager::instance != nullptr ? UIManager::instance->meteorSymbolLarge : std::string(),
-            kMeteorPackSize, IngameBoosterOutsideCalls::GetLocalizedProductPriceString(kMeteorProduct),
+            UIManager::instance->meteorSymbolLarge, kMeteorPackSize,
+            IAPManager::instance != nullptr ? IAPManager::instance->GetLocalizedProductPriceString(kMeteorProduct)
+                                            : "N/A",
             [](int count) { Progress().AddToMeteorCount(count); },
             [] {
                 if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ClosePopup();

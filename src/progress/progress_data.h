@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "engine/io/json.h"
 #include "progress/daily_puzzle_progress.h"
@@ -66,6 +67,9 @@ struct ProgressData {
     int starterPackFirstShowedTimestamp = 0;
     bool freeMeteorPurchased = false;
     std::int64_t championsLeagueHighScore = 0;
+    // The store's ids of the purchases granted, so that a transaction the
+    // store delivers again is never granted twice.
+    std::deque<std::string> purchaseTransactionIds;
 
     bool operator==(const ProgressData&) const = default;
 };
@@ -81,6 +85,6 @@ POMBERLY_JSON_RECORD(ProgressData, progressId, giftWheelLastUsed, activeLevel, i
                      lastRetrievedLocalTimeDifferenceSeconds, starPowerLevel, hasUserSeenStarPower,
                      shouldStartNextLevelWithLaser, pregameBoosterData, infiniteLaserUntilTimestamp,
                      infiniteLaserFromTimestamp, starterPackPurchased, starterPackFirstShowedTimestamp,
-                     freeMeteorPurchased, championsLeagueHighScore)
+                     freeMeteorPurchased, championsLeagueHighScore, purchaseTransactionIds)
 
 }  // namespace progress_records

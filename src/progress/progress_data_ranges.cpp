@@ -101,6 +101,8 @@ std::optional<std::string> ProgressDataRanges::BringIntoRange(ProgressData& data
         return problem;
     if (auto problem = TooLong(data.pregameBoosterData, kMaxPregameBoosters, "pregameBoosterData"))
         return problem;
+    if (auto problem = TooLong(data.purchaseTransactionIds, kMaxPurchaseTransactions, "purchaseTransactionIds"))
+        return problem;
     ClampLog log;
     ClampLevels(data, log);
     ClampCounters(data, log);

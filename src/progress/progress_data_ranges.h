@@ -16,6 +16,7 @@ struct ProgressDataRanges {
     static constexpr std::size_t kMaxLevels = 10000;
     static constexpr std::size_t kMaxTimedChallenges = 2000;
     static constexpr std::size_t kMaxPregameBoosters = 100;
+    static constexpr std::size_t kMaxPurchaseTransactions = 100000;
     static constexpr int kMaxCount = 1'000'000'000;
     static constexpr std::int64_t kMaxChampionsLeagueScore = std::int64_t{1} << 53;
 

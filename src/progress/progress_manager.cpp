@@ -151,9 +151,23 @@ bool ProgressManager::WriteProgressText(std::string_view name) {
 }
 
 bool ProgressManager::WriteProgressToFile() {
+    if (heldWrites_ > 0) {
+        hasUnsavedChanges_ = true;
+        return false;
+    }
     // A failed write stays pending: every later change rewrites the whole state.
     hasUnsavedChanges_ = !WriteProgressText(gameDataFileName);
     return !hasUnsavedChanges_;
+}
+
+void ProgressManager::HoldWrites() {
+    ++heldWrites_;
+}
+
+bool ProgressManager::ReleaseWrites() {
+    if (heldWrites_ > 0) --heldWrites_;
+    if (heldWrites_ > 0) return false;
+    return !hasUnsavedChanges_ || WriteProgressToFile();
 }
 
 bool ProgressManager::WriteProgressToLocalBackupFile() {

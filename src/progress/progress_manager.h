@@ -257,6 +257,18 @@ class ProgressManager : public engine::Component {
     int CheckAndValidateResetProgressCode(std::int64_t userInputCode);
     void ConstructResetProgress(int highestCompletedLevel);
     void ConstructDummyProgress(int highestCompletedLevel, bool forceAllThreeStars);
+    // ---- Store transactions ------------------------------------------------
+    bool HasPurchaseTransaction(std::string_view transactionId) const;
+    // Changes memory only: the grant written with it saves it.
+    void AddPurchaseTransaction(std::string_view transactionId);
+
+    // ---- Writes made as one -------------------------------------------------
+    // Between the two, changes are written once, by ReleaseWrites, so that a
+    // crash keeps all of them or none. ReleaseWrites answers whether the
+    // state is saved.
+    void HoldWrites();
+    bool ReleaseWrites();
+
     std::vector<int> GetRandomStarCountsUpToLevel(int levelOneIndex) const;
     static int SumUpToLength(const std::vector<int>& arr, int length);
 
@@ -287,4 +299,5 @@ class ProgressManager : public engine::Component {
     TimedChallengeProgress* FindTimedChallengeProgress(const TimedChallengeTypeStringEnum& type);
 
     bool hasUnsavedChanges_ = false;
+    int heldWrites_ = 0;
 };

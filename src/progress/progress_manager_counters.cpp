@@ -392,3 +392,12 @@ int ProgressManager::GetInfinity() const {
 int ProgressManager::GetInfinity_hiscore() const {
     return progress.Infinity_hiscore;
 }
+
+bool ProgressManager::HasPurchaseTransaction(std::string_view transactionId) const {
+    return std::find(progress.purchaseTransactionIds.begin(), progress.purchaseTransactionIds.end(), transactionId) !=
+           progress.purchaseTransactionIds.end();
+}
+
+void ProgressManager::AddPurchaseTransaction(std::string_view transactionId) {
+    progress.purchaseTransactionIds.emplace_back(transactionId);
+}

@@ -1,5 +1,7 @@
 #include "screens/prompt_popups.h"
 
+#include "screens/prompt_popup_show.h"
+
 #include "board/in_game_save_records.h"
 #include "board/play_manager.h"
 #include "engine/device/url.h"
@@ -12,20 +14,14 @@
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
 
+using prompt_popups::ClosePopup;
+using prompt_popups::Show;
+
 namespace {
 
-constexpr float kSlideInSeconds = 0.4f;
 constexpr float kLoadSoundVolume = 0.25f;
 constexpr int kChampionsLeagueLevel = -2;
 constexpr int kDailyPuzzleLevel = -1;
-
-void Show(std::shared_ptr<PopupDetails> details) {
-    if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ShowPopup(std::move(details), 0, 0, kSlideInSeconds);
-}
-
-void ClosePopup() {
-    if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ClosePopup();
-}
 
 void SendLoadOutcome(const char* outcome) {
     FirebaseHelper::Log("InGameLoadOutcome", {FirebaseHelper::FirebaseParameter("outcome", outcome)});

@@ -11,3 +11,17 @@ void UIGiftWheelPanelScript::OnPointerDown(const engine::PointerEventData&) {
     const std::function<void()> action = OnPointerDownAction;
     action();
 }
+
+void UIGiftWheelPanelScript::SwitchLight(std::string_view lightName) {
+    const bool spin = lightName == "spin";
+    const bool laser = lightName == "laser";
+    if (lightsNeutral != nullptr) lightsNeutral->gameObject()->SetActive(!spin && !laser);
+    if (lightsSpin != nullptr) lightsSpin->gameObject()->SetActive(spin);
+    if (lightsLaser != nullptr) lightsLaser->gameObject()->SetActive(laser);
+}
+
+void UIGiftWheelPanelScript::LateUpdate() {
+    for (UIGiftWheelSectorScript* sector : sectors) {
+        if (sector != nullptr && sector->banner != nullptr) sector->banner->transform()->SetEulerZ(0);
+    }
+}

@@ -4,24 +4,24 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "platform/notifications/notifications.h"
 
-// One channel of the local notifications.
-struct GameNotificationChannel {
-    std::string id;
-    std::string name;
-    std::string description;
-};
-
-// The local-notifications facility on the notifications object. Only the
-// channel registration exists so far; scheduling comes with the reminders.
+// The local-notifications facility on the notifications object: the game's
+// side of the system's notifications (channels, permission, scheduling,
+// cancelling and the pending list), reached through the platform service.
 class GameNotificationsManager : public engine::Component {
   public:
-    void Initialize(std::vector<GameNotificationChannel> channels);
+    void Initialize(const std::vector<platform::NotificationChannel>& channels);
 
     bool initialized() const { return initialized_; }
-    const std::vector<GameNotificationChannel>& channels() const { return channels_; }
+
+    platform::NotificationPermissionStatus PermissionStatus() const;
+    void RequestPermission();
+    void ScheduleNotification(const platform::LocalNotification& notification);
+    void CancelAllNotifications();
+    std::vector<platform::PendingNotification> GetPendingNotifications() const;
+    void OpenSettings();
 
   private:
     bool initialized_ = false;
-    std::vector<GameNotificationChannel> channels_;
 };

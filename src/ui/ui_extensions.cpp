@@ -92,3 +92,15 @@ void UIExtensions::ForceUpdateCanvases() {
         }
     }
 }
+
+void UIExtensions::FitTextToWidth(engine::Text* text, float size) {
+    text->SetFontSize(size);
+    const auto* rect = text->gameObject()->GetComponent<engine::RectTransform>();
+    const float room = rect != nullptr ? rect->rect().width : 0;
+    const float width = text->preferredWidth();
+    if (room <= 0 || width <= room) return;
+    // Glyph widths do not scale exactly with the size: step down the rest of the way.
+    float smaller = size * room / width;
+    text->SetFontSize(smaller);
+    while (smaller > 1 && text->preferredWidth() > room) text->SetFontSize(--smaller);
+}

@@ -6,6 +6,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 
 // Small helpers of the popup sections and screens.
 class UIExtensions {
@@ -28,6 +29,9 @@ class UIExtensions {
     static void DestroyActiveChildren(engine::Transform* parent, const engine::GameObject* keep);
     // Lays out every canvas now, so sizes and places read next are current.
     static void ForceUpdateCanvases();
+    // Sets a one-line text at size, or smaller when it would not fit inside
+    // its own rectangle's width.
+    static void FitTextToWidth(engine::Text* text, float size);
     // "Time Remaining: " and the like: the countdown text with its second unit.
     static std::string CountdownText(int secondsRemaining);
 };

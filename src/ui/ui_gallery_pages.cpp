@@ -1,13 +1,19 @@
 #include "ui/ui_gallery_pages.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rich_text.h"
 #include "events/reward_manager.h"
 #include "frame/helper.h"
+#include "progress/daily_puzzle_helper.h"
 #include "progress/progress_manager.h"
+#include "engine/device/url.h"
+#include "screens/prompt_popups.h"
+#include "screens/ui_daily_puzzle_script.h"
 #include "ui/ui_display_counter_script.h"
+#include "ui/ui_gallery_purchase_pages.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_overlay_message_script.h"
 #include "ui/ui_popup_script.h"
@@ -307,11 +313,70 @@ void GiftBox() {
     rewards->ClaimReward(gift, [] { Overlay("Gift claimed!"); }, "UIGallery", true, true);
 }
 
+// The popup of the second monthly gift of the daily puzzle, as the map shows
+// it once the stars have flown in.
+void DailyPuzzleGift() {
+    std::vector<std::shared_ptr<RewardItem>> gifts;
+    for (int i = 0; i < DailyPuzzleHelper::GetMaxGifts(); ++i) {
+        gifts.push_back(std::make_shared<RewardItem>(RewardStringEnum::Gift.StringValue,
+                                                     DailyPuzzleHelper::GetGiftMultiplier(i),
+                                                     "GalleryDailyPuzzle_" + std::to_string(i)));
+    }
+    const int limit = DailyPuzzleHelper::GetSurplusStarLimit(1, 0);
+    Show(UIDailyPuzzleScript::GiftEarnedPopupDetails(6, limit, 1, std::move(gifts)));
+}
+
+void NextStep() {
+    Overlay("Next step");
+}
+
+// The treasure quest body: a stage of five wins at two, one more won, the
+// pin jumps on while the pillar it left sinks into the lava.
+void TreasureQuest() {
+    auto section = std::make_shared<UIRewardsSequencePanel>();
+    section->title = "Rewards";
+    section->endTimestamp = Helper::getLocalTimeStamp() + 2 * 86400 + 5 * 3600;
+    section->progressItemCount = 2;
+    section->animateAddToProgressItemCount = 1;
+    section->progressItemMax = 5;
+    section->progressItemSprite = "ui_star_on";
+    section->activeRewardIndex = 0;
+    section->rewardItems = {Reward(RewardStringEnum::Gift, 2), Reward(RewardStringEnum::Spin, 5)};
+    auto d = std::make_shared<PopupDetails>();
+    d->title = "Treasure Quest";
+    d->messageSmallPrint = "Win 5 new levels in a row to find the treasure!";
+    d->treasureQuestRewardsSequence = section;
+    d->actionButtonText = "Continue";
+    Show(d);
+}
+
+// The star race body: the first race of three, a day in, the player's rocket
+// climbing with two new stars past its rivals.
+void StarRace() {
+    auto section = std::make_shared<UIRewardsSequencePanel>();
+    section->title = "Rewards";
+    section->endTimestamp = Helper::getLocalTimeStamp() + 3 * 86400;
+    section->lastRestartLocalTimestamp = Helper::getLocalTimeStamp() - 20 * 3600;
+    section->progressItemCount = 6;
+    section->animateAddToProgressItemCount = 3;
+    section->progressItemMax = 15;
+    section->activeRewardIndex = 0;
+    section->rewardItems = {Reward(RewardStringEnum::Spin, 3), Reward(RewardStringEnum::Gift, 2),
+                            Reward(RewardStringEnum::Laser, 5)};
+    auto d = std::make_shared<PopupDetails>();
+    d->title = "Star Race";
+    d->starRaceRewardsSequence = section;
+    d->actionButtonText = "Continue";
+    Show(d);
+}
+
 }  // namespace
 
 std::vector<UIGalleryPage> UIGalleryPages::All() {
-    return {
+    std::vector<UIGalleryPage> pages = {
         {"Title and marquee", TitleAndMarquee},
+        {"Treasure quest", TreasureQuest},
+        {"Star race", StarRace},
         {"Messages and stars", MessagesAndStars},
         {"Green buttons", [] { ButtonsPage(UIColorSpecName::Green, "Green"); }},
         {"Default buttons", [] { ButtonsPage(UIColorSpecName::Default, "Blue"); }},
@@ -323,6 +388,14 @@ std::vector<UIGalleryPage> UIGalleryPages::All() {
         {"Switches", Switches},
         {"Input field", InputFieldPage},
         {"Reward ladder", Ladder},
+        {"Daily puzzle gift", DailyPuzzleGift},
+        {"Rating request",
+         [] { PromptPopups::ShowRatingRequest(engine::Url::StorePageAddress("com.quillmoor.pomberly"), NextStep); }},
+        {"Notification request", [] { Show(PromptPopups::NotificationRequestDetails(NextStep)); }},
+        {"Locked map area", [] { Show(PromptPopups::CloudBarrierInfoDetails(false)); }},
+        {"Beta testing", [] { Show(PromptPopups::BetaTestingDetails(NextStep)); }},
+        {"Paused game", [] { Show(PromptPopups::GamePausedDetails()); }},
+        {"Sticker tutorial", [] { Show(PromptPopups::SeasonalEventStickerTutorialDetails("ui_reward_gift")); }},
         {"Reward bundle", Bundle},
         {"Shop row", ShopRow},
         {"Chain of three", Chain},
@@ -331,5 +404,12 @@ std::vector<UIGalleryPage> UIGalleryPages::All() {
         {"Hint bubble", HintPage},
         {"Flying rewards", FlyingRewards},
         {"Gift box", GiftBox},
+        // Outside a level nothing is at risk, so the popup shows no warnings.
+        {"Quit level", [] {
+             CloseAny();
+             if (UIManager::instance != nullptr) UIManager::instance->ShowQuitLevelPopup();
+         }},
     };
+    for (UIGalleryPage& page : UIGalleryPurchasePages()) pages.push_back(std::move(page));
+    return pages;
 }

@@ -15,6 +15,7 @@
 #include "frame/sound_manager.h"
 #include "frame/vibration_manager.h"
 #include "progress/progress_manager.h"
+#include "services/iap_manager.h"
 #include "ui/ui_builder.h"
 #include "ui/ui_canvas_script.h"
 #include "ui/ui_display_counter_script.h"
@@ -126,6 +127,7 @@ void BuildGallery() {
     }
     if (RewardManager::instance == nullptr) engine::GameObject::Create("RewardManager")->AddComponent<RewardManager>();
     if (UIManager::instance == nullptr) engine::GameObject::Create("GalleryRoot")->AddComponent<UIManager>();
+    if (IAPManager::instance == nullptr) engine::GameObject::Create("IAPManager")->AddComponent<IAPManager>();
     auto* gallery = engine::GameObject::Create("UIGallery")->AddComponent<UIGalleryScript>();
     gallery->pages = UIGalleryPages::All();
     gallery->setUp = [](UIGalleryScript& shown) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +15,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/ui_collectible_item_counter.h"
+#include "ui/ui_confirmation_dialog.h"
 #include "ui/ui_ingame_booster_panel_item.h"
 
 class UIPopupScript;
 class UIProgressBarScript;
 class RewardStringEnum;
 struct RewardItemGroup;
+struct UIStarPowerLevelChange;
 
 // The UI shell on the persistent root object: the registry of UI templates,
 // shared sprites and sounds every screen draws on; the five canvases of each
@@ -32,7 +35,13 @@ struct RewardItemGroup;
 // ui_manager_overlays.cpp (messages, hints, the hand), ui_manager_play_hud.cpp
 // (the play scene's HUD widgets), ui_manager_assets.cpp (the registry's
 // templates and sounds), screens/ui_manager_gift_box.cpp (the gift box),
-// screens/ui_manager_victory.cpp (the victory screen).
+// screens/ui_manager_victory.cpp (the victory screen), screens/ui_manager_shop.cpp
+// (the shop and the pass popup), screens/ui_manager_daily_gifts.cpp (the map's gift
+// wheel and daily puzzle buttons), screens/ui_manager_level_start.cpp and
+// screens/ui_manager_booster_purchase.cpp (the level start, boosters help and
+// booster purchase popups), screens/ui_manager_game_over.cpp,
+// screens/ui_manager_level_warnings.cpp and screens/ui_manager_level_failed.cpp
+// (game over, play-on, failing or quitting a level).
 class UIManager : public engine::Component {
   public:
     static UIManager* instance;
@@ -58,6 +67,7 @@ class UIManager : public engine::Component {
     std::string uiStarPowerPrefab = "UIStarPower";
     std::string uiGiftBoxPrefab = "UIGiftBox";
     std::string uiVictoryPrefab = "UIVictory";
+    std::string uiStarterPackButtonPrefab = "UIStarterPackButton";
 
     // ---- Sounds (clip names) ---------------------------------------------------
     std::string clickClip = "ui_click";
@@ -202,6 +212,19 @@ class UIManager : public engine::Component {
     void ShowGiftBoxScreen(const RewardItemGroup& rewardGroup, std::function<void()> OnClaim,
                            const RewardStringEnum& rewardItemType);
 
+    // ---- The shop and the pass popup (screens/ui_manager_shop.cpp) ----------------
+    // The Super Spin and Laser packs of the store, each group only when its
+    // booster is unlocked and asked for; "Coming Soon!" when none is.
+    void ShowShopScreen(bool includeSpins, bool includeLasers, bool showCounters);
+    // The pass: its countdown while one runs, else the offer to buy it.
+    void ShowBubblePassPopup();
+
+    // ---- The map's daily gift and daily puzzle buttons (screens/ui_manager_daily_gifts.cpp)
+    // Made under the safe area of "UICanvas"; none without it. The gift wheel
+    // button sets itself up; the daily puzzle button is set up here.
+    engine::GameObject* InitializeGiftWheelButton();
+    engine::GameObject* InitializeDailyPuzzle();
+
     // ---- Attention widgets (ui_manager_overlays.cpp) ------------------------------
     void ShowOverlayMessage(const std::string& message);
     void ShowNotification(const std::string& text, engine::Vec3 position, float duration,
@@ -235,6 +258,27 @@ class UIManager : public engine::Component {
     void ShowStarPowerMapSceneAnimation(engine::Vec3 position, int numItems, int increment,
                                         std::function<void()> OnComplete);
 
+    // ---- The map scene's HUD (ui_manager_map_hud.cpp) -------------------------------
+    std::string uiSettingsButtonPrefab = "UISettingsButton";
+    std::string uiStarCounterPrefab = "UIStarCounter";
+    std::string uiLaserCounterPrefab = "UILaserCounter";
+    std::string uiSpinCounterPrefab = "UISpinCounter";
+    std::string uiTimedChallengePrefab = "UITimedChallengePanel";
+    std::string uiMapRightSidePanelPrefab = "UIMapRightSidePanel";
+    std::string uiChampionsLeaguePrefab = "UIChampionsLeagueButton";
+    engine::Handle<engine::GameObject> uiSettingsButton;
+    engine::Handle<engine::GameObject> uiStarCounter;
+    // The settings button opens the pause menu in "Play" and the settings menu elsewhere.
+    void InitializeSettingsButton();
+    void InitializeStarCounter();
+    // Under the safe area of "UICanvas" when parent is none.
+    engine::GameObject* InitializeLaserCounter(engine::Transform* parent, bool renderAsButton);
+    engine::GameObject* InitializeSpinCounter(engine::Transform* parent, bool renderAsButton);
+    engine::GameObject* InitializeTimedChallenge();
+    engine::GameObject* InitializeMapRightSidePanel();
+    engine::GameObject* InitializeStarterPackButton(engine::Transform* buttonContainer);
+    engine::GameObject* InitializeChampionsLeague(engine::Transform* buttonContainer);
+
     // ---- The victory screen (screens/ui_manager_victory.cpp) ------------------------
     // Made hidden with the play HUD under the non-scaled canvas.
     void InitializeVictory();
@@ -243,6 +287,28 @@ class UIManager : public engine::Component {
     void SetVictory(int level, int score, int hiScore, int starReward);
     // None when there is no victory view.
     engine::GameObject* GetLevelBackgroundDimmer() const;
+
+    // ---- Level start and booster purchase popups (screens/) -----------------------
+    // Before a level (isRetry false) or on a retry: the level's title and
+    // stars, the star power gauge (animating a given change) and the pregame
+    // booster slots, up to three chosen.
+    void ShowLevelStartPopup(int level, bool isRetry, std::shared_ptr<UIStarPowerLevelChange> animateStarPowerDecrease);
+    void ShowBoosterPurchasePopup(const std::string& name, const std::string& referenceName,
+                                  const std::string& iapProductId, const std::string& description,
+                                  const std::string& symbol, int multiplier, const std::optional<std::string>& price,
+                                  std::function<void(int)> AddToItemCountFunction, std::function<void()> OnClose,
+                                  bool isFree, bool showTestFeatureText);
+    // OnComplete runs on "OK"; without one "OK" closes the popup.
+    void ShowPregameBoosterHelpPopup(std::function<void()> OnComplete);
+
+    // ---- Game over, play-on, failing or quitting a level (screens/) ----------------
+    // The offer to play on after a loss; SpinFunction continues the same board.
+    void SetGameOver(std::function<void()> SpinFunction, bool isHitTheWall, bool isDailyPuzzle, bool isChampionsLeague);
+    // What failing or quitting the level now would lose, one warning a tap.
+    std::vector<UIConfirmationDialog> GetLevelConfirmationDialogList() const;
+    void ShowQuitLevelPopup();
+    void HandleLevelFailedOrQuit(bool showRetryOption, bool isLevelQuit);
+    void HandleTreasureQuestProgressResetAnimation(std::function<void()> OnComplete);
 
     // Registers the templates and sounds of the registry (idempotent).
     static void RegisterAssets();
@@ -255,6 +321,11 @@ class UIManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Where a canvas's widgets go: inside its safe area, or the canvas itself
+    // when it has none.
+    static engine::Transform* SafeAreaOf(const engine::Canvas* canvas);
+    // A template made under that place; none without the canvas.
+    static engine::GameObject* CreateUnder(const std::string& prefab, const engine::Canvas* canvas);
     engine::Canvas* CreateCanvas(const std::string& name, const std::string& sortingLayer, float planeDistance,
                                  std::optional<float> match);
     // The star power holder, made at first use as the first child of the

@@ -1,9 +1,17 @@
 #include "engine/audio/audio_clips.h"
+#include "events/ui_champions_league_button_template.h"
+#include "events/ui_event_panel_templates.h"
+#include "events/ui_timed_challenge_templates.h"
 #include "screens/ui_gift_box_template.h"
+#include "screens/ui_map_button_templates.h"
+#include "screens/ui_settings_button_template.h"
 #include "screens/ui_victory_template.h"
+#include "ui/ui_booster_panel_template.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_map_hud_templates.h"
 #include "ui/ui_play_hud_templates.h"
 #include "ui/ui_shell_templates.h"
+#include "ui/ui_starter_pack_template.h"
 
 namespace {
 
@@ -40,6 +48,16 @@ void RegisterSounds() {
     add("ui_purchase", Recipe(0.45f, {{Waveform::Sine, 784, 1}, {Waveform::Sine, 1175, 0.6f}}, 1.25f, 0.35f, chime));
     add("ui_save", Recipe(0.3f, {{Waveform::Sine, 600, 1}}, 1.5f, 0.3f, chime));
     add("ui_load", Recipe(0.3f, {{Waveform::Sine, 900, 1}}, 0.66f, 0.3f, chime));
+    const engine::AudioEnvelope tick{0.001f, 0.01f, 0.1f, 0.02f};
+    const engine::AudioEnvelope fanfare{0.01f, 0.2f, 0.5f, 0.4f};
+    add("gift_wheel_pointer_click", Recipe(0.03f, {{Waveform::Square, 1800, 0.6f}}, 0.8f, 0.2f, tick));
+    add("gift_wheel_button_click",
+        Recipe(0.25f, {{Waveform::Triangle, 520, 1}, {Waveform::Sine, 1040, 0.4f}}, 1.8f, 0.3f, fanfare));
+    add("gift_wheel_congratulations",
+        Recipe(1.0f, {{Waveform::Triangle, 523, 1}, {Waveform::Sine, 784, 0.6f}, {Waveform::Sine, 1047, 0.4f}}, 1.5f,
+               0.35f, fanfare));
+    add("daily_puzzle_congratulations",
+        Recipe(0.9f, {{Waveform::Sine, 659, 1}, {Waveform::Triangle, 988, 0.5f}}, 1.4f, 0.35f, fanfare));
     add("ui_level_failed", Recipe(0.7f, {{Waveform::Triangle, 392, 1}, {Waveform::Sine, 196, 0.5f}}, 0.7f, 0.35f, chime));
 }
 
@@ -48,7 +66,15 @@ void RegisterSounds() {
 void UIManager::RegisterAssets() {
     UIShellTemplates::RegisterAll();
     UIGiftBoxTemplate::RegisterAll();
+    UIMapButtonTemplates::RegisterAll();
     UIVictoryTemplate::RegisterAll();
     UIPlayHudTemplates::RegisterAll();
+    UIBoosterPanelTemplate::Register();
+    UIMapHudTemplates::RegisterAll();
+    UIChampionsLeagueButtonTemplate::RegisterAll();
+    UIEventPanelTemplates::RegisterAll();
+    UITimedChallengeTemplates::RegisterAll();
+    UIStarterPackTemplate::RegisterAll();
+    UISettingsButtonTemplate::Register();
     RegisterSounds();
 }

@@ -34,22 +34,6 @@ constexpr const char* kStarPowerAppearClip = "starPowerAppear";
 // the dark ones, both a little see-through.
 constexpr float kCaptionAlpha = 0.7f;
 
-// Where a canvas's widgets go: inside its safe area, or the canvas itself
-// when it has none.
-engine::Transform* SafeAreaOf(const engine::Canvas* canvas) {
-    if (canvas == nullptr) return nullptr;
-    const auto* script = canvas->GetComponent<UICanvasScript>();
-    if (const engine::RectTransform* area = script != nullptr ? script->safeArea.Get() : nullptr)
-        return area->transform();
-    return canvas->transform();
-}
-
-engine::GameObject* CreateUnder(const std::string& prefab, const engine::Canvas* canvas) {
-    engine::Transform* parent = SafeAreaOf(canvas);
-    if (parent == nullptr) return nullptr;
-    return engine::Templates::Instantiate(prefab, parent);
-}
-
 void BindBoosterButton(engine::GameObject* buttonObject, UIIngameBoosterPanelItem item) {
     if (auto* counter = buttonObject->GetComponent<UIDisplayCounterScript>()) {
         counter->SetCounter([getCount = item.GetCount] { return std::to_string(getCount ? getCount() : 0); });
@@ -76,6 +60,20 @@ UIStarPowerButtonScript* GaugeOf(engine::GameObject* container) {
 }
 
 }  // namespace
+
+engine::Transform* UIManager::SafeAreaOf(const engine::Canvas* canvas) {
+    if (canvas == nullptr) return nullptr;
+    const auto* script = canvas->GetComponent<UICanvasScript>();
+    if (const engine::RectTransform* area = script != nullptr ? script->safeArea.Get() : nullptr)
+        return area->transform();
+    return canvas->transform();
+}
+
+engine::GameObject* UIManager::CreateUnder(const std::string& prefab, const engine::Canvas* canvas) {
+    engine::Transform* parent = SafeAreaOf(canvas);
+    if (parent == nullptr) return nullptr;
+    return engine::Templates::Instantiate(prefab, parent);
+}
 
 void UIManager::InitializeIngameBoosterPanel(UIIngameBoosterPanelItem laserButton, UIIngameBoosterPanelItem spinButton,
                                              UIIngameBoosterPanelItem meteorButton) {

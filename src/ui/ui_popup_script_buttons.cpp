@@ -5,6 +5,7 @@
 #include "frame/scene_transition_manager.h"
 #include "play/ui_star_power_button_script.h"
 #include "ui/ui_popup_script.h"
+#include "ui/ui_popup_template.h"
 
 namespace {
 
@@ -20,6 +21,19 @@ void SetImage(engine::Image* image, const std::optional<std::string>& sprite) {
 void SetLabel(engine::Text* text, const std::optional<std::string>& label) {
     text->gameObject()->SetActive(label.has_value());
     if (label) text->SetText(*label);
+}
+
+// A long label is set smaller so that it stays inside its button.
+void FitLabel(engine::Text* text) {
+    text->SetFontSize(UIPopupTemplate::kSideButtonLabelSize);
+    const auto* rect = text->gameObject()->GetComponent<engine::RectTransform>();
+    const float room = rect != nullptr ? rect->rect().width : 0;
+    const float width = text->preferredWidth();
+    if (room <= 0 || width <= room) return;
+    // Glyph widths do not scale exactly with the size: step down the rest of the way.
+    float size = UIPopupTemplate::kSideButtonLabelSize * room / width;
+    text->SetFontSize(size);
+    while (size > 1 && text->preferredWidth() > room) text->SetFontSize(--size);
 }
 
 // A handler, or closing the popup when there is none.
@@ -94,6 +108,7 @@ void UIPopupScript::BuildSecondaryButtons(const PopupDetails& details) {
         panel->SetActive(shown);
         if (!shown) return;
         SetLabel(text, label);
+        if (label) FitLabel(text);
         SetImage(image, sprite);
         button->onClick().ReplaceListeners(OrClose(this, handler));
     };

@@ -27,6 +27,8 @@ class UIPopupTemplate {
     static constexpr float kSideMargin = 80;
     static constexpr float kContentWidth = kPanelWidth - 2 * kSideMargin;
     static constexpr const char* kName = "UIPopup";
+    // The label size of the secondary and negative action buttons.
+    static constexpr float kSideButtonLabelSize = 58;
 
     // The popup's root object (registered as a template under kName).
     static engine::GameObject* Build();

@@ -37,7 +37,8 @@ engine::RectTransform* ButtonRow(const std::string& name, engine::Transform* pan
 // A secondary-style button: a label, and a symbol to its left when a record gives one.
 void SideButton(engine::Transform* row, const std::string& sprite, engine::Button** button, engine::Text** text,
                 engine::Image** symbol) {
-    UIBuilder::ButtonParts parts = UIBuilder::Button("Button", row, kSecondarySize, sprite, "", 58);
+    UIBuilder::ButtonParts parts =
+        UIBuilder::Button("Button", row, kSecondarySize, sprite, "", UIPopupTemplate::kSideButtonLabelSize);
     *button = parts.button;
     *text = parts.label;
     *symbol = UIBuilder::Picture(UIBuilder::Centered("Symbol", parts.rect->transform(), {96, 96}, {-220, 8}), "");

@@ -3,13 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
-#include "events/ui_star_race_panel_script.h"
-#include "events/ui_treasure_quest_panel_script.h"
+#include "events/ui_event_panel_templates.h"
 #include "play/ui_star_power_gauge_template.h"
 #include "screens/ui_gift_wheel_panel_script.h"
 #include "screens/ui_gift_wheel_sector_script.h"
-#include "ui/ui_booster_panel_script.h"
+#include "ui/ui_booster_panel_template.h"
 #include "ui/ui_builder.h"
+#include "ui/ui_extensions.h"
 #include "ui/ui_generic_button_group_script.h"
 #include "ui/ui_popup_script.h"
 #include "ui/ui_popup_template.h"
@@ -28,6 +28,7 @@ constexpr int kLinkSlots = 3;
 constexpr int kShopSlots = 8;
 constexpr int kSpinShopSlots = 4;
 constexpr float kWheelSize = 760;
+constexpr float kSectorRuleOffset = 15;
 
 engine::RectTransform* FixedSection(const std::string& name, engine::Transform* panel, float height) {
     engine::RectTransform* rect = UIBuilder::Rect(name, panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f},
@@ -139,7 +140,7 @@ void UIPopupTemplate::BuildButtonGroupAndSwitches(UIPopupScript& popup, engine::
     engine::RectTransform* pass = FixedSection("BubblePassPromoPanel", panel, 200);
     UIBuilder::Sliced(pass, "ui_subpanel");
     UIBuilder::Picture(UIBuilder::Centered("Symbol", pass->transform(), {160, 160}, {-380, 0}), "ui_symbol_pass");
-    UIBuilder::Label(UIBuilder::Centered("Text", pass->transform(), {700, 150}, {90, 0}), "<b>Bubble Pass</b>", 56,
+    UIBuilder::Label(UIBuilder::Centered("Text", pass->transform(), {700, 150}, {90, 0}), "<b>Zezuzo Ziri</b>", 56,
                      Alignment::MiddleLeft, UIBuilder::kInk);
     popup.bubblePassPromoPanel = pass->gameObject();
 }
@@ -166,11 +167,24 @@ void UIPopupTemplate::BuildInputAndWheel(UIPopupScript& popup, engine::Transform
     popup.wheelRays = rays->gameObject();
     engine::RectTransform* wheel = UIBuilder::Centered("Wheel", wheelPanel->transform(), {kWheelSize, kWheelSize});
     auto* wheelScript = wheel->gameObject()->AddComponent<UIGiftWheelPanelScript>();
-    wheelScript->wheelImage = UIBuilder::Picture(wheel, "ui_wheel", Color::White(), true);
-    wheelScript->lightsNeutral = UIBuilder::Picture(UIBuilder::Fill("LightsNeutral", wheel->transform()), "ui_wheel_lights");
+    // The face sits turned so that sector i is under the pointer for every
+    // wheel rotation the prize rule reads as i: rotations from 45 i - 7.5 to
+    // 45 i + 37.5 degrees, centred on 45 i + 15.
+    engine::RectTransform* face = UIBuilder::Fill("Face", wheel->transform());
+    face->transform()->SetLocalEulerZ(-kSectorRuleOffset);
+    wheelScript->wheelImage = UIBuilder::Picture(UIBuilder::Fill("FacePicture", face->transform()), "ui_wheel",
+                                                 Color::White(), true);
+    wheelScript->lightsNeutral = UIBuilder::Picture(UIBuilder::Fill("LightsNeutral", face->transform()), "ui_wheel_lights");
+    wheelScript->lightsNeutralBlur =
+        UIBuilder::Picture(UIBuilder::Fill("LightsNeutralBlur", face->transform(), -20), "ui_wheel_lights_blur");
+    wheelScript->lightsNeutralBlur->SetColor(Color::White().WithAlpha(0));
+    wheelScript->lightsSpin = UIBuilder::Picture(UIBuilder::Fill("LightsSpin", face->transform()), "ui_wheel_lights_spin");
+    wheelScript->lightsLaser = UIBuilder::Picture(UIBuilder::Fill("LightsLaser", face->transform()), "ui_wheel_lights_laser");
+    wheelScript->lightsSpin->gameObject()->SetActive(false);
+    wheelScript->lightsLaser->gameObject()->SetActive(false);
     popup.wheel = wheelScript;
     for (int i = 0; i < 8; ++i) {
-        engine::RectTransform* turn = UIBuilder::Centered("Sector" + std::to_string(i + 1), wheel->transform(), {0, 0});
+        engine::RectTransform* turn = UIBuilder::Centered("Sector" + std::to_string(i + 1), face->transform(), {0, 0});
         turn->transform()->SetLocalEulerZ(-45.0f * static_cast<float>(i));
         auto* sector = turn->gameObject()->AddComponent<UIGiftWheelSectorScript>();
         engine::RectTransform* content = UIBuilder::Centered("Content", turn->transform(), {200, 260}, {0, 230});
@@ -178,12 +192,15 @@ void UIPopupTemplate::BuildInputAndWheel(UIPopupScript& popup, engine::Transform
         engine::RectTransform* sectorRays = UIBuilder::Centered("Rays", content->transform(), {220, 220});
         UIBuilder::Picture(sectorRays, "ui_rays");
         sector->rays = sectorRays->gameObject();
-        sector->symbol = UIBuilder::Picture(UIBuilder::Centered("Symbol", content->transform(), {130, 130}, {0, 10}), "");
-        engine::RectTransform* banner = UIBuilder::Centered("Banner", content->transform(), {140, 62}, {0, -70});
+        sector->symbol = UIBuilder::Picture(UIBuilder::Centered("Symbol", content->transform(), {130, 130}, {0, -30}), "");
+        // Near the rim, where neighbouring sectors are widest apart, so two
+        // quantity banners side by side never overlap.
+        engine::RectTransform* banner = UIBuilder::Centered("Banner", content->transform(), {136, 54}, {0, 62});
         UIBuilder::Sliced(banner, "ui_badge");
         sector->banner = banner->gameObject();
-        sector->multiplier = UIBuilder::Label(UIBuilder::Fill("Text", banner->transform(), 4), "", 34,
+        sector->multiplier = UIBuilder::Label(UIBuilder::Fill("Text", banner->transform(), 4), "", 30,
                                               Alignment::MiddleCenter, Color::White(), true);
+        sector->multiplier->SetWrapping(false);
         wheelScript->sectors[static_cast<std::size_t>(i)] = sector;
     }
     engine::RectTransform* pointer = UIBuilder::Rect("Pointer", wheelPanel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
@@ -218,9 +235,9 @@ void UIPopupTemplate::BuildProgressBars(UIPopupScript& popup, engine::Transform*
     engine::RectTransform* ticks = UIBuilder::Centered("Ticks", ticked->transform(), {860, 90}, {60, -120});
     tickedScript->labeledTickSample = UIWidgetTemplates::BuildTickedProgressBarTick(ticks->transform());
 
-    engine::RectTransform* boosters = FixedSection("BoosterPanel", panel, 0);
-    boosters->gameObject()->AddComponent<UIBoosterPanelScript>();
-    popup.boosterPanel = boosters->gameObject();
+    popup.boosterPanel = UIBoosterPanelTemplate::BuildPanel(panel, UIPopupTemplate::kContentWidth);
+    // The slots sit right under the message that asks for them, above the star power gauge.
+    UIExtensions::SetAfterSibling(popup.boosterPanel->transform(), popup.message->transform());
 
     engine::RectTransform* symbols = Section("SymbolListPanel", panel);
     UIBuilder::Column(symbols, 20, true);
@@ -271,10 +288,11 @@ void UIPopupTemplate::BuildShopRows(UIPopupScript& popup, engine::Transform* pan
         popup.spinShopTags.push_back(tag);
     }
 
-    engine::RectTransform* quest = FixedSection("TreasureQuestPanel", panel, 0);
-    quest->gameObject()->AddComponent<UITreasureQuestPanelScript>();
+    engine::RectTransform* quest =
+        FixedSection("TreasureQuestPanel", panel, UIEventPanelTemplates::kTreasureQuestHeight);
+    UIEventPanelTemplates::BuildTreasureQuestPanel(quest);
     popup.treasureQuestPanel = quest->gameObject();
-    engine::RectTransform* race = FixedSection("StarRacePanel", panel, 0);
-    race->gameObject()->AddComponent<UIStarRacePanelScript>();
+    engine::RectTransform* race = FixedSection("StarRacePanel", panel, UIEventPanelTemplates::kStarRaceHeight);
+    UIEventPanelTemplates::BuildStarRacePanel(race);
     popup.starRacePanel = race->gameObject();
 }

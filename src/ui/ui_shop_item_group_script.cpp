@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "ui/ui_shop_item_script.h"
+#include "ui/ui_sliced_image.h"
 
 void UIShopItemGroupScript::Setup(const UIShopItemGroup& group) {
     groupSubtitle->SetActive(group.subtitle.has_value());
@@ -26,7 +27,10 @@ void UIShopItemGroupScript::Setup(const UIShopItemGroup& group) {
         groupTitle->SetActive(true);
         groupTitleText->SetText(*group.title);
         const engine::Color c = group.titleBgColor;
-        if (c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a >= 1e-10f) groupTitleImage->SetColor(c);
+        if (c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a >= 1e-10f) {
+            if (auto* sliced = dynamic_cast<UISlicedImage*>(groupTitleImage)) sliced->SetSprite(tintedTitleSprite);
+            groupTitleImage->SetColor(c);
+        }
         return;
     }
     groupTitle->SetActive(false);

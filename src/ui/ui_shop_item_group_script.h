@@ -24,6 +24,8 @@ class UIShopItemGroupScript : public engine::Component {
     engine::GameObject* groupSubtitle = nullptr;
     engine::Text* groupSubtitleText = nullptr;
     std::string itemPrefab = "UIShopItem";
+    // The heading drawn in a group's own colour: a neutral one, so the tint shows true.
+    std::string tintedTitleSprite = "ui_group_heading_plain";
     engine::RectTransform* itemContainer = nullptr;
     engine::ScrollRect* scrollRect = nullptr;
     std::vector<std::string> buttonImageSprites;

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "ui/ui_extensions.h"
 
 void UIShopItemScript::Setup(const UIShopItem& item, const std::optional<std::string>& buttonSprite,
                              engine::Color nameFontColor) {
@@ -14,6 +15,8 @@ void UIShopItemScript::Setup(const UIShopItem& item, const std::optional<std::st
     }
     nameText->SetColor(nameFontColor);
     priceText->SetText(item.price.value_or(""));
+    // An item's name in the price line can be longer than a price.
+    UIExtensions::FitTextToWidth(priceText, priceText->fontSize());
     itemSymbol->SetSprite(item.symbol.value_or(""));
     itemTag->SetActive(item.tag.has_value());
     if (item.tag) itemTagText->SetText(*item.tag);

@@ -18,7 +18,7 @@ constexpr float kItemHeight = 380;
 engine::GameObject* UIWidgetTemplates::BuildShopItemGroup(engine::Transform* parent) {
     engine::RectTransform* group = UIBuilder::Centered("ShopItemGroup", parent, {1140, 560});
     auto* script = group->gameObject()->AddComponent<UIShopItemGroupScript>();
-    script->buttonImageSprites = {"ui_shop_tile", "ui_shop_tile_gold"};
+    script->buttonImageSprites = {"ui_shop_tile", "ui_shop_tile_green", "ui_shop_tile_gold", "ui_shop_tile_pink"};
     UIBuilder::Column(group, 10, true)->SetPadding({0, 0, 0, 0});
 
     engine::RectTransform* title = UIBuilder::Centered("GroupTitle", group->transform(), {1140, 100});

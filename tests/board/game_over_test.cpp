@@ -17,7 +17,7 @@ class GameOverTest : public ShotTest {
     engine::GameObject* WhiteFlash() { return engine::GameObject::Find("WhiteFlash"); }
 };
 
-TEST_F(GameOverTest, ABubbleOutsideTheBoxLosesWithAFlashAndHandsOverToThePopup) {
+TEST_F(GameOverTest, ABubbleOutsideTheBoxLosesWithAFlashAndPlayingOnSpinsTheRimAway) {
     ASSERT_TRUE(engine::Storage::WriteText(play->inGameSaveFileName, "{}").ok());
     RowTo(9);
     game.Step();
@@ -27,14 +27,10 @@ TEST_F(GameOverTest, ABubbleOutsideTheBoxLosesWithAFlashAndHandsOverToThePopup) 
     EXPECT_EQ(gs().previousflash, gs().frameCounter);
     EXPECT_FALSE(engine::Storage::Exists(play->inGameSaveFileName)) << "a lost level cannot be resumed";
     EXPECT_TRUE(sent("GameOverPopupOpen"));
-    EXPECT_FALSE(GameOverPopupCall::LastRequest()) << "the popup opens after 0.05 s";
-    game.StepSeconds(0.1);
-    ASSERT_TRUE(GameOverPopupCall::LastRequest());
-    EXPECT_TRUE(GameOverPopupCall::LastRequest()->isHitTheWall);
 
     // Playing on clears the loss and spins the rim away.
     gs().halted = true;
-    GameOverPopupCall::LastRequest()->SpinFunction();
+    play->playOnAfterGameOver();
     EXPECT_FALSE(gs().gameOver);
     EXPECT_TRUE(gs().halted) << "held by the spin until it slows down";
     EXPECT_TRUE(gs().spinning);

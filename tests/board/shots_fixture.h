@@ -18,7 +18,6 @@
 #include "frame/sound_manager.h"
 #include "frame/sound_recipes.h"
 #include "platform/analytics/fake_analytics.h"
-#include "screens/game_over_popup_call.h"
 
 namespace shot_testing {
 
@@ -45,7 +44,6 @@ class ClipCounter : public engine::AudioOutput {
 class ShotTest : public board_testing::BoardTest {
   protected:
     explicit ShotTest(int refreshRate = 60) : BoardTest(refreshRate) {
-        GameOverPopupCall::ResetRunState();
         SoundManager::ResetRunState();
         platform::Analytics::Install(&analytics);
         engine::GameObject::DontDestroyOnLoad(play->gameObject());
@@ -74,7 +72,6 @@ class ShotTest : public board_testing::BoardTest {
         SoundManager::ResetRunState();
         engine::AudioMixer::UseOutput(nullptr);
         platform::Analytics::Install(nullptr);
-        GameOverPopupCall::ResetRunState();
     }
 
     // Clips started from now on are counted in `clips`.

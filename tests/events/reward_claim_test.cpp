@@ -127,20 +127,6 @@ class RewardClaimTest : public UIShellTest {
         return n;
     }
 
-    // Opens the box that a wrapped claim shows and claims it once the
-    // contents have landed.
-    void OpenAndClaimBox() {
-        engine::GameObject* screen = manager->uiGiftBox.Get();
-        ASSERT_NE(screen, nullptr);
-        game.StepSeconds(0.8);
-        Pointer(engine::PointerEvent::Kind::Down, {270, 480});
-        Pointer(engine::PointerEvent::Kind::Up, {270, 480});
-        game.StepSeconds(2);
-        auto* box = screen->GetComponent<UIGiftBoxScript>();
-        ASSERT_TRUE(box->claimButton->activeInHierarchy());
-        Tap(box->claimButton);
-    }
-
     // A seed whose gift of three draws two of one kind and one of another.
     std::string SeedWithARepeat() const {
         for (int k = 0; k < 200; ++k) {

@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "frame/debug_console.h"
+#include "platform/game_services/local_cloud_key_value_store.h"
 #include "progress/progress_manager.h"
 
 namespace {
@@ -136,7 +137,9 @@ TEST_F(DebugConsoleCodeFieldTest, DummyFileCodeAppendsAThousandRuns) {
 }
 
 TEST_F(DebugConsoleCodeFieldTest, CloudResetCodeBuildsLevelZeroProgressAndClosesThePanel) {
+    ASSERT_TRUE(engine::Storage::WriteText("cloud/key_value_store.json", R"({"cloudProgress": "old"})"));
     Type("41290", false);
+    EXPECT_EQ(platform::LocalCloudKeyValueStore().GetString("cloudProgress"), "");
     ASSERT_NE(ProgressManager::instance, nullptr);
     EXPECT_EQ(ProgressManager::instance->GetHighestCompletedLevel(), 0);
     EXPECT_EQ(ProgressManager::instance->GetActiveLevel(), 1);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/testing/headless_game.h"
@@ -58,6 +60,14 @@ TEST_F(WelcomeBackGiftTest, NothingWhileTheGiftIsLockedOrThePlayerWasNotAwayLong
     EXPECT_FALSE(map->welcomeBackGift);
 }
 
+// The analytics events of that name, in order.
+std::vector<platform::FakeAnalytics::Event> Named(const platform::FakeAnalytics& analytics, const std::string& name) {
+    std::vector<platform::FakeAnalytics::Event> found;
+    for (const auto& event : analytics.events)
+        if (event.name == name) found.push_back(event);
+    return found;
+}
+
 TEST_F(WelcomeBackGiftTest, ThreeWeeksAwayIsReportedAndGivesThreeGiftsWhenSwitchedOn) {
     UnlockGifts();
     for (const bool enabled : {false, true}) {
@@ -66,9 +76,9 @@ TEST_F(WelcomeBackGiftTest, ThreeWeeksAwayIsReportedAndGivesThreeGiftsWhenSwitch
         remoteConfig.values["enable_welcome_back_gift"] = enabled;
         analytics.events.clear();
         map->CheckIfWelcomeBackGiftShouldBeGranted(kNow - 21 * kDay, kNow);
-        ASSERT_EQ(analytics.events.size(), 1u);
-        const auto& event = analytics.events.front();
-        EXPECT_EQ(event.name, "WelcomeBackGiftActivationEvent");
+        const auto activations = Named(analytics, "WelcomeBackGiftActivationEvent");
+        ASSERT_EQ(activations.size(), 1u);
+        const auto& event = activations.front();
         EXPECT_EQ(event.parameters[0].name, "isWelcomeBackGiftEnabled");
         EXPECT_EQ(std::get<std::int64_t>(event.parameters[0].value), enabled ? 1 : 0);
         EXPECT_EQ(event.parameters[1].name, "daysInactive");
@@ -81,6 +91,56 @@ TEST_F(WelcomeBackGiftTest, ThreeWeeksAwayIsReportedAndGivesThreeGiftsWhenSwitch
     map->CheckIfWelcomeBackGiftShouldBeGranted(kNow - 60 * kDay, kNow);
     EXPECT_EQ(map->welcomeBackGift->quantity, 3);
     EXPECT_TRUE(analytics.events.empty());
+}
+
+TEST_F(WelcomeBackGiftTest, OneGiftPerWeekAwayFromTwoToFive) {
+    UnlockGifts();
+    FirebaseHelper::SetIsSafeToCallFirebase(true);
+    remoteConfig.values["enable_welcome_back_gift"] = true;
+    const struct {
+        int days;
+        int quantity;
+    } cases[] = {{15, 2}, {21, 3}, {28, 4}, {35, 5}, {100, 5}, {3649, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        map->welcomeBackGift.reset();
+        map->CheckIfWelcomeBackGiftShouldBeGranted(kNow - c.days * kDay, kNow);
+        ASSERT_TRUE(map->welcomeBackGift);
+        EXPECT_EQ(map->welcomeBackGift->quantity, c.quantity);
+        EXPECT_EQ(map->welcomeBackGift->rngSeed,
+                  "Welcome_Back_Gift_" + std::to_string(kNow) + "_" +
+                      std::to_string(ProgressManager::Instance()->GetProgressId()));
+    }
+}
+
+TEST_F(WelcomeBackGiftTest, TheGiftIsInTheProgressStoreOnceDecidedWithTheContentsKept) {
+    UnlockGifts();
+    FirebaseHelper::SetIsSafeToCallFirebase(true);
+    remoteConfig.values["enable_welcome_back_gift"] = true;
+    ProgressManager* progress = ProgressManager::Instance();
+    const int spinsBefore = progress->GetSpinCount();
+    const int lasersBefore = progress->GetLaserCount();
+    map->CheckIfWelcomeBackGiftShouldBeGranted(kNow - 21 * kDay, kNow);
+    ASSERT_TRUE(map->welcomeBackGift);
+    ASSERT_TRUE(map->welcomeBackGiftContents.rewardItems);
+
+    int spins = 0;
+    int lasers = 0;
+    int unlimitedLaserUnits = 0;
+    for (const auto& entry : *map->welcomeBackGiftContents.rewardItems) {
+        if (entry->itemTypeString == RewardStringEnum::Spin.StringValue) spins += entry->quantity;
+        if (entry->itemTypeString == RewardStringEnum::Laser.StringValue) lasers += entry->quantity;
+        if (entry->itemTypeString == RewardStringEnum::InfiniteLaser.StringValue) unlimitedLaserUnits += entry->quantity;
+    }
+    EXPECT_GT(spins + lasers + unlimitedLaserUnits, 0);
+    EXPECT_EQ(progress->GetSpinCount(), spinsBefore + spins);
+    EXPECT_EQ(progress->GetLaserCount(), lasersBefore + lasers);
+    EXPECT_EQ(progress->progress.infiniteLaserUntilTimestamp - progress->progress.infiniteLaserFromTimestamp,
+              unlimitedLaserUnits * RewardManager::instance->infiniteLaserDurationMinutes * 60);
+    // Reported as granted, entry by entry, from the welcome-back source.
+    const auto granted = Named(analytics, "RewardItemClaimed");
+    ASSERT_EQ(granted.size(), map->welcomeBackGiftContents.rewardItems->size());
+    EXPECT_EQ(std::get<std::string>(granted.front().parameters[3].value), "WelcomeBackGift");
 }
 
 }  // namespace

@@ -57,3 +57,20 @@ TEST_F(LocalAttributionTest, EventsAreWrittenOnceStartedWithTheirValuesInOrder) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LocalAttributionDeviceIdTest, TheIdIsMadeOnceAndKeptInItsFileAcrossClients) {
+    engine::testing::HeadlessGame game;
+    const std::string id = platform::LocalAttribution().GetDeviceId();
+    const auto dash = id.find('-');
+    ASSERT_NE(dash, std::string::npos) << id;
+    EXPECT_EQ(id.size() - dash - 1, 19u) << id;
+    EXPECT_EQ(game.dataFolder().ReadRaw("attribution_id.txt"), id);
+    // A later run reads the kept id, also when a tester has edited it.
+    EXPECT_EQ(platform::LocalAttribution().GetDeviceId(), id);
+    game.dataFolder().WriteRaw("attribution_id.txt", "1650000000000-42");
+    EXPECT_EQ(platform::LocalAttribution().GetDeviceId(), "1650000000000-42");
+}
+
+}  // namespace

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "../board/setup_test_fixture.h"
+#include "board/board_effect_templates.h"
 #include "board/grid_group_component.h"
 #include "engine/io/storage.h"
 #include "engine/render/sprite_renderer.h"
-#include "board/board_effect_templates.h"
 #include "ui/ui_manager.h"
+#include "ui/popup_details.h"
 #include "ui/ui_overlay_message_script.h"
+#include "ui/ui_popup_script.h"
 
 namespace {
 
@@ -31,7 +33,10 @@ class IngameBoostersTest : public LevelSetupTest {
         StartLevel(1);
         game.Step();
     }
-    ~IngameBoostersTest() override { UIManager::ResetRunState(); }
+    ~IngameBoostersTest() override {
+        UIManager::ResetRunState();
+        UIPopupScript::ResetRunState();
+    }
 
     // Stars on the first n levels and none after them.
     void CompleteLevels(int n) {
@@ -258,29 +263,24 @@ TEST_F(IngameBoostersTest, RefusalsShowTheirMessageOrTheShopAndCostNothing) {
         void (*press)(PlayManager&);
         std::string message;  // "-": none
         std::string logLine;  // "": none expected
+        std::string shopGroup;  // the one group of the shop it opens; "": no shop
     };
     auto laser = [](PlayManager& p) { p.onLaserButton(); };
     auto spin = [](PlayManager& p) { p.onSpinButton(false); };
     auto meteor = [](PlayManager& p) { p.onMeteorButton(); };
     const auto none = [] {};
+    // The scene's canvases, with the popup the shop opens in.
+    ui->InitializeCanvas(true);
+    game.Step();
     const std::vector<Case> cases = {
-        {"spin locked", 4, 1, 1, 1, none, spin, "Super Spin unlocks after level 5!", ""},
-        {"laser locked", 3, 1, 1, 1, none, laser, "Laser unlocks after level 4!", ""},
-        {"meteor locked", 45, 1, 1, 1, none, meteor, "Meteor unlocks after level 46!", ""},
+        {"spin locked", 4, 1, 1, 1, none, spin, "Super Spin unlocks after level 5!", "", ""},
+        {"laser locked", 3, 1, 1, 1, none, laser, "Laser unlocks after level 4!", "", ""},
+        {"meteor locked", 45, 1, 1, 1, none, meteor, "Meteor unlocks after level 46!", "", ""},
         {"laser already on", 46, 1, 1, 1, [this] { gs().laserMode = true; }, laser,
-         "Laser is on!\nOnce activated, it stays on\nuntil you lose a level.", ""},
-        {"no spins", 46, 1, 0, 1, none, spin, "-",
-         "Shop screen would open (spins: yes, lasers: no, counters: no)"},
-        {"no lasers", 46, 0, 1, 1, none, laser, "-",
-         "Shop screen would open (spins: no, lasers: yes, counters: no)"},
-        {"no meteors, switch off", 46, 1, 1, 0, none, meteor, "This feature has been disabled", ""},
-        {"no meteors, switch on", 46, 1, 1, 0,
-         [this] {
-             FirebaseHelper::SetIsSafeToCallFirebase(true);
-             remoteConfig.values["enable_meteor_booster"] = true;
-         },
-         meteor, "-",
-         "Booster purchase popup would open: Meteor x3 (com.quillmoor.pomberly.ingameboostermeteor, FREE)"},
+         "Laser is on!\nOnce activated, it stays on\nuntil you lose a level.", "", ""},
+        {"no spins", 46, 1, 0, 1, none, spin, "-", "", "Super Spin"},
+        {"no lasers", 46, 0, 1, 1, none, laser, "-", "", "Laser"},
+        {"no meteors, switch off", 46, 1, 1, 0, none, meteor, "This feature has been disabled", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,6 +301,17 @@ TEST_F(IngameBoostersTest, RefusalsShowTheirMessageOrTheShopAndCostNothing) {
         if (!c.logLine.empty()) {
             EXPECT_TRUE(log.Contains(c.logLine));
         }
+        UIPopupScript* popup = UIPopupScript::Instance();
+        const auto shown = popup != nullptr && popup->IsPopupOpen() ? popup->GetCurrentPopupDetails() : nullptr;
+        if (c.shopGroup.empty()) {
+            EXPECT_TRUE(shown == nullptr || shown->title != "Shop");
+        } else {
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->title, "Shop");
+            ASSERT_TRUE(shown->shopItemGroups.has_value());
+            ASSERT_EQ(shown->shopItemGroups->size(), 1u);
+            EXPECT_EQ(shown->shopItemGroups->front().title, c.shopGroup);
+        }
         EXPECT_EQ(progress().GetLaserCount(), c.lasers);
         EXPECT_EQ(progress().GetSpinCount(), c.spins);
         EXPECT_EQ(progress().GetMeteorCount(), c.meteors);
@@ -309,7 +320,12 @@ TEST_F(IngameBoostersTest, RefusalsShowTheirMessageOrTheShopAndCostNothing) {
         EXPECT_FALSE(gs().spinning);
         EXPECT_EQ(gs().newbubbles->table.size(), queued);
         EXPECT_TRUE(saveExists());
-        EXPECT_EQ(analytics.events.size(), events);
+        // Opening the shop is its only event.
+        EXPECT_EQ(analytics.events.size(), events + (c.shopGroup.empty() ? 0 : 1));
+        if (shown != nullptr) {
+            popup->ClosePopup();
+            game.StepSeconds(1);
+        }
     }
 }
 

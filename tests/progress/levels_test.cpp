@@ -38,18 +38,22 @@ TEST_F(LevelsTest, ReadingALevelPadsTheListInMemoryOnly) {
 }
 
 TEST_F(LevelsTest, RisingStarsAskForAnUnthrottledCloudSync) {
+    // Nobody is signed in here, so every sync that starts says so.
+    const auto syncStarted = [this] { return Logged("[CloudSave] Not logged in to Google Play Games"); };
     ProgressManager& store = Store();
+    lines.clear();
     store.UpdateStarProgress(5, 2);
     ASSERT_EQ(FileRecord().levels.size(), 5u);
     EXPECT_EQ(FileRecord().levels[4], ProgressManager::LevelData("Level5", 2, 0));
+    EXPECT_TRUE(syncStarted());
     EXPECT_TRUE(SyncRanJustBefore(store));
 
-    Advance(120);
+    lines.clear();
     const ino_t identity = FileIdentity();
     store.UpdateStarProgress(5, 1);
     EXPECT_EQ(store.GetStarCount(5), 2);
     EXPECT_NE(FileIdentity(), identity) << "the file is written even when the stars stay";
-    EXPECT_FALSE(SyncRanJustBefore(store)) << "no sync when the stars did not rise";
+    EXPECT_FALSE(syncStarted()) << "no sync when the stars did not rise";
 }
 
 struct StarCase {

@@ -59,6 +59,7 @@ const std::vector<std::string> kProgressKeys = {
     "starterPackFirstShowedTimestamp",
     "freeMeteorPurchased",
     "championsLeagueHighScore",
+    "purchaseTransactionIds",
 };
 
 std::vector<std::string> KeysOf(const Json& object) {

@@ -33,7 +33,10 @@ class ResetCodeTest : public ProgressStoreTest {
   protected:
     MapManager& MapWithLevels(int levels) {
         MapManager* map = engine::GameObject::Create("GameManager")->AddComponent<MapManager>();
-        map->worldLevelCounts = {levels};
+        WorldTemplate world;
+        world.children.emplace();
+        for (int k = 0; k < levels; ++k) world.children->push_back({"LevelPlaceholder" + std::to_string(k + 1), 0, 0});
+        map->worldPrefabs = {world};
         return *map;
     }
 };

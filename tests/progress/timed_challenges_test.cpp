@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "events/reward_manager.h"
 #include "progress_store_fixture.h"
 
 namespace progress_testing {
@@ -15,6 +16,9 @@ class TimedChallengesTest : public ProgressStoreTest {
     void SetUp() override {
         ProgressStoreTest::SetUp();
         manager = engine::GameObject::Create("TimedChallengeManager")->AddComponent<TimedChallengeManager>();
+        // The store is tried on a catalogue of its own: events with the
+        // windows and goals below.
+        manager->timedChallengeDefinitions.clear();
         AddEvent(kEvent, TimedChallengeCategory::SeasonalEvent);
         SetLocal(2026, 12, 18, 10);
     }
@@ -212,6 +216,9 @@ TEST_F(TimedChallengesTest, LiveRecordsStayPutWhileOthersAreAdded) {
 
 TEST_F(TimedChallengesTest, TreasureQuestCountIsSetOnItsCurrentRecord) {
     AddEvent(TimedChallengeTypeStringEnum::TreasureQuest, TimedChallengeCategory::TreasureQuest);
+    // The quest's stage reward is drawn from the reward table.
+    engine::GameObject::Create("RewardManager")->AddComponent<RewardManager>();
+    manager->timedChallengeDefinitions.back().GetRewardUsdCentValue = [](int) { return 300; };
     ProgressManager& store = Store();
     for (int level = 1; level <= manager->unlockAfterLevel; ++level) store.UpdateStarProgress(level, 3);
     store.SetTreasureQuestProgress(3);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ui_popup_template.h"
 #include "ui_shell_fixture.h"
 
 namespace {
@@ -217,6 +218,23 @@ TEST_F(PopupSectionsTest, ARecordWithoutHandlersClosesThePopupFromEveryButton) {
         game.StepSeconds(0.5);
         EXPECT_TRUE(popup->IsPopupSetToHidden());
         EXPECT_FALSE(popup->IsModalModeOn());
+    }
+}
+
+TEST_F(PopupSectionsTest, ALongSideButtonLabelShrinksIntoItsButtonAndAShortOneGetsItsSizeBack) {
+    struct Case {
+        const char* label;
+        bool shrunk;
+    };
+    for (const Case& c : {Case{"Yes, start from level 1234", true}, Case{"No", false}}) {
+        SCOPED_TRACE(c.label);
+        auto details = std::make_shared<PopupDetails>();
+        details->negativeActionButtonText = c.label;
+        ShowAndSettle(details);
+        engine::Text* label = popup->negativeActionButtonText;
+        const float room = label->gameObject()->GetComponent<engine::RectTransform>()->rect().width;
+        EXPECT_LE(label->preferredWidth(), room + 0.5f);
+        EXPECT_EQ(label->fontSize() < UIPopupTemplate::kSideButtonLabelSize, c.shrunk);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "board/play_manager.h"
 #include "engine/app/input.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,6 +19,7 @@
 #include "frame/sound_manager.h"
 #include "frame/vibration_manager.h"
 #include "map/map_manager.h"
+#include "screens/ui_gift_box_script.h"
 #include "progress/progress_manager.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
@@ -36,6 +38,8 @@ inline void ResetShellStatics() {
     MapManager::ResetRunState();
     FirebaseHelper::ResetRunState();
     Helper::ResetRunState();
+    // The booster row asks the play controller which boosters are offered.
+    PlayManager::ResetRunState();
 }
 
 // A fresh run at 540 x 960 with a main camera, the UI manager, the reward
@@ -90,6 +94,20 @@ class UIShellTest : public ::testing::Test {
         return canvas->WorldToScreen(centre);
     }
     static bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+    // Opens the gift box that a wrapped claim shows and claims it once the
+    // contents have landed.
+    void OpenAndClaimBox() {
+        engine::GameObject* screen = manager->uiGiftBox.Get();
+        ASSERT_NE(screen, nullptr);
+        game.StepSeconds(0.8);
+        Pointer(engine::PointerEvent::Kind::Down, {270, 480});
+        Pointer(engine::PointerEvent::Kind::Up, {270, 480});
+        game.StepSeconds(2);
+        auto* box = screen->GetComponent<UIGiftBoxScript>();
+        ASSERT_TRUE(box->claimButton->activeInHierarchy());
+        Tap(box->claimButton);
+    }
 
     engine::testing::HeadlessGame game;
     UIManager* manager = nullptr;

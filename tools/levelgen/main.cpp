@@ -3,45 +3,22 @@
 //
 //   levelgen [--check] [assets-folder]
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 
-#include "build_settings.h"
 #include "levelgen/bubble_tutorials.h"
 #include "levelgen/catalogue_text.h"
 #include "levelgen/catalogue_validator.h"
 #include "levelgen/level_generator.h"
+#include "levelgen/tool_files.h"
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
-}
-
 int Check(const std::filesystem::path& folder) {
-    const auto catalogue = ReadFile(folder / CatalogueText::kFileName);
-    const auto tutorials = ReadFile(folder / BubbleTutorials::kFileName);
+    const auto catalogue = ToolFiles::Read(folder / CatalogueText::kFileName);
+    const auto tutorials = ToolFiles::Read(folder / BubbleTutorials::kFileName);
     if (!catalogue || !tutorials) {
         std::cerr << "levelgen: cannot read the catalogue or the tutorial table in " << folder << "\n";
         return 1;
@@ -55,8 +32,8 @@ int Check(const std::filesystem::path& folder) {
 int Generate(const std::filesystem::path& folder) {
     const std::string catalogue = CatalogueText::Write(LevelGenerator::GenerateCatalogue());
     const std::string tutorials = BubbleTutorials::Write(BubbleTutorials::Definitions());
-    if (!WriteFile(folder / CatalogueText::kFileName, catalogue) ||
-        !WriteFile(folder / BubbleTutorials::kFileName, tutorials)) {
+    if (!ToolFiles::Write(folder / CatalogueText::kFileName, catalogue) ||
+        !ToolFiles::Write(folder / BubbleTutorials::kFileName, tutorials)) {
         std::cerr << "levelgen: cannot write into " << folder << "\n";
         return 1;
     }
@@ -68,18 +45,5 @@ int Generate(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool check = false;
-    std::filesystem::path folder = BuildSettings::kAssetsDir;
-    for (int k = 1; k < argc; ++k) {
-        const std::string argument = argv[k];
-        if (argument == "--check") {
-            check = true;
-        } else if (!argument.empty() && argument[0] != '-') {
-            folder = argument;
-        } else {
-            std::cerr << "usage: levelgen [--check] [assets-folder]\n";
-            return 2;
-        }
-    }
-    return check ? Check(folder) : Generate(folder);
+    return ToolFiles::RunGenerateOrCheck(argc, argv, "levelgen", Check, Generate);
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -91,11 +92,12 @@ int Canvas::drawLayer() const {
 }
 
 Camera* Canvas::PlacingCamera() const {
-    return renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.Get() : nullptr;
+    return renderMode_ != RenderMode::ScreenSpaceOverlay ? worldCamera_.Get() : nullptr;
 }
 
 void Canvas::UpdatePlacement() {
     if (!isRootCanvas()) return;
+    if (renderMode_ == RenderMode::WorldSpace && PlacingCamera() != nullptr) return;
     RectTransform* rect = rectTransform();
     const Vec2 screen = ScreenSize();
     const float scale = scaleFactor();
@@ -115,6 +117,22 @@ void Canvas::UpdatePlacement() {
     transform()->SetLocalEulerZ(0);
 }
 
+bool Canvas::IsInView() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode_ != RenderMode::WorldSpace || root->PlacingCamera() == nullptr) return true;
+    const Vec2 screen = ScreenSize();
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    float left = kFar, right = -kFar, bottom = kFar, top = -kFar;
+    for (const Vec3& corner : root->rectTransform()->GetWorldCorners()) {
+        const Vec2 at = WorldToScreen(corner);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y);
+        top = std::max(top, at.y);
+    }
+    return right >= 0 && left <= screen.x && top >= 0 && bottom <= screen.y;
+}
+
 Vec2 Canvas::WorldToScreen(Vec3 world) const {
     if (const Camera* camera = rootCanvas()->PlacingCamera()) return camera->WorldToScreenPoint(world).xy();
     return world.xy();
@@ -123,7 +141,11 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
     const Canvas* root = rootCanvas();
     if (const Camera* camera = root->PlacingCamera()) {
-        return camera->ScreenToWorldPoint({screen.x, screen.y, root->planeDistance_});
+        // A world canvas's plane is where its object stands.
+        const float depth = root->renderMode_ == RenderMode::WorldSpace
+                                ? root->transform()->position().z - camera->transform()->position().z
+                                : root->planeDistance_;
+        return camera->ScreenToWorldPoint({screen.x, screen.y, depth});
     }
     return {screen.x, screen.y, 0};
 }

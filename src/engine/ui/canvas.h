@@ -14,14 +14,18 @@ namespace engine {
 enum class RenderMode {
     ScreenSpaceOverlay,  // over everything, in screen pixels
     ScreenSpaceCamera,   // a plane in front of the camera, sorted with the world's sprites
+    WorldSpace,          // an object of the world, placed and sized by its own transform
 };
 
 // The root of a UI tree. It sizes its rectangle to the screen in canvas units
 // (screen pixels over the scale factor of its CanvasScaler) and places it:
 // overlay canvases in screen pixels, camera canvases planeDistance in front
 // of their camera and scaled to fill its view, so UI and world positions can
-// be compared. A camera canvas without a camera behaves as an overlay.
+// be compared. A world canvas keeps the rectangle and pose it is given (one
+// canvas unit is one world unit at scale 1) and is seen through its camera.
+// A camera or world canvas without a camera behaves as an overlay.
 // A canvas inside another canvas is just part of the outer one.
+// Pointers reach a root canvas's graphics only while its raycasts are on.
 class Canvas final : public Component {
 public:
     RenderMode renderMode() const { return renderMode_; }
@@ -34,6 +38,8 @@ public:
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool raycastsEnabled() const { return raycastsEnabled_; }
+    void SetRaycastsEnabled(bool enabled) { raycastsEnabled_ = enabled; }
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
@@ -47,6 +53,10 @@ public:
 
     // Sizes and places the canvas for the current screen and camera.
     void UpdatePlacement();
+    // False for a world canvas whose rectangle lies wholly off its camera's
+    // view: it is then neither laid out nor drawn (with whatever of its
+    // children reaches outside the rectangle).
+    bool IsInView() const;
     Vec2 WorldToScreen(Vec3 world) const;
     // The point of the canvas plane under a screen point.
     Vec3 ScreenToWorld(Vec2 screen) const;
@@ -69,6 +79,7 @@ private:
     float planeDistance_ = 100;
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
+    bool raycastsEnabled_ = true;
     mutable Handle<RectTransform> rect_;
 };
 

@@ -32,6 +32,7 @@ Press& CurrentPress() {
 }
 
 void CollectHits(const Canvas& canvas, Vec2 screen, std::vector<Graphic*>& hits) {
+    if (!canvas.raycastsEnabled()) return;
     std::vector<Graphic*> inCanvas;
     WalkCanvas(canvas, [&](GameObject& object, const UIWalkState& state) {
         if (!state.blocksRaycasts || !InsideClip(state.clip, screen)) return;

@@ -77,6 +77,7 @@ void UISystem::OnFrame(FramePhase phase) {
         DrawList& list = DrawList::Current();
         for (Canvas* canvas : Canvas::RootCanvases()) {
             canvas->UpdatePlacement();
+            if (!canvas->IsInView()) continue;
             LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
             DrawCanvas(*canvas, list);
         }

@@ -24,6 +24,8 @@ class Attribution {
     virtual void AnonymizeUser(bool anonymize) = 0;
     // The client's own log, for texts its callbacks hand over.
     virtual void Log(std::string_view method, std::string_view text) = 0;
+    // The id the service knows this installation by, shown to support.
+    virtual std::string GetDeviceId() = 0;
 
     // The installed client, else the local one.
     static Attribution& Current();

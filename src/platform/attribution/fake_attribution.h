@@ -24,6 +24,7 @@ class FakeAttribution final : public Attribution {
     void SendEvent(std::string_view name, const AttributionValues& values) override;
     void AnonymizeUser(bool anonymize) override;
     void Log(std::string_view method, std::string_view text) override;
+    std::string GetDeviceId() override { return deviceId; }
 
     // Every call as "SetIsDebug(false)", "InitSdk", "StartSdk", "SendEvent(name)",
     // "AnonymizeUser(true)", "Log(method: text)".
@@ -31,6 +32,7 @@ class FakeAttribution final : public Attribution {
     std::vector<Event> events;
     std::string devKey;
     std::string appId;
+    std::string deviceId = "1700000000000-1234567890123456789";
 };
 
 }  // namespace platform

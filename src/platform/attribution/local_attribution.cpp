@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/io/storage.h"
@@ -44,6 +46,18 @@ void LocalAttribution::SendEvent(std::string_view name, const AttributionValues&
 
 void LocalAttribution::Log(std::string_view method, std::string_view text) {
     engine::Log::Debug(fmt::format("[Attribution] {}: {}", method, text));
+}
+
+std::string LocalAttribution::GetDeviceId() {
+    if (const auto kept = engine::Storage::ReadText(kDeviceIdFile); kept && !kept->empty()) return *kept;
+    // Seeded from the install time, so a replayed headless run draws the same id.
+    const std::int64_t millis = UnixMillisNow();
+    std::mt19937_64 generator(static_cast<std::uint64_t>(millis));
+    std::uniform_int_distribution<std::uint64_t> digits(1'000'000'000'000'000'000ULL, 9'999'999'999'999'999'999ULL);
+    const std::string id = fmt::format("{}-{}", millis, digits(generator));
+    const auto written = engine::Storage::WriteText(kDeviceIdFile, id);
+    if (!written.ok()) engine::Log::Warning("Could not keep the attribution device id: " + written.error());
+    return id;
 }
 
 }  // namespace platform

@@ -8,9 +8,12 @@ namespace platform {
 // JSON line appended to "attribution.jsonl" in the data folder:
 //   {"event":"af_level_achieved","timestampMillis":...,"anonymized":false,"values":{"af_level":"12",...}}
 // Events sent before the start are dropped, as the client is not running yet.
+// The installation's device id is made on first use, "<unix millis>-<19 digits>",
+// and kept in "attribution_id.txt" so it stays the same across runs.
 class LocalAttribution final : public Attribution {
   public:
     static constexpr const char* kEventsFile = "attribution.jsonl";
+    static constexpr const char* kDeviceIdFile = "attribution_id.txt";
 
     void SetIsDebug(bool enabled) override { debug_ = enabled; }
     void InitSdk(std::string_view devKey, std::string_view appId) override;
@@ -18,6 +21,7 @@ class LocalAttribution final : public Attribution {
     void SendEvent(std::string_view name, const AttributionValues& values) override;
     void AnonymizeUser(bool anonymize) override { anonymized_ = anonymize; }
     void Log(std::string_view method, std::string_view text) override;
+    std::string GetDeviceId() override;
 
   private:
     bool debug_ = false;

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/io/storage.h"
 #include "platform/main_thread_queue.h"
+#include "platform/services_settings.h"
 #include "platform/utc_now.h"
 
 namespace platform {
@@ -26,25 +26,13 @@ POMBERLY_JSON_RECORD(FunctionBehaviour, offsetSeconds, outcome, errorCode, error
 // The behaviour set for the function; the ordinary one when nothing (or
 // nothing readable) is set.
 FunctionBehaviour BehaviourOf(std::string_view functionName) {
-    const auto text = engine::Storage::ReadTextResult(LocalCloudFunctions::kSettingsFile);
-    if (!text.ok()) {
-        if (!text.missing()) engine::Log::Warning("services.json unreadable: " + text.error());
-        return {};
-    }
-    const auto parsed = engine::ParseJson(text.value());
-    if (!parsed.ok()) {
-        engine::Log::Warning("services.json is not JSON, ignored: " + parsed.error());
-        return {};
-    }
-    const engine::Json& root = parsed.value();
-    if (!root.is_object() || !root.contains("cloudFunctions") || !root["cloudFunctions"].is_object())
-        return {};
-    const engine::Json& functions = root["cloudFunctions"];
-    const auto entry = functions.find(std::string(functionName));
-    if (entry == functions.end()) return {};
+    const auto functions = ServicesSettings::Section("cloudFunctions");
+    if (!functions) return {};
+    const auto entry = functions->find(std::string(functionName));
+    if (entry == functions->end()) return {};
     auto behaviour = engine::FromJson<FunctionBehaviour>(*entry);
     if (!behaviour.ok()) {
-        engine::Log::Warning(fmt::format("services.json: {} ignored: {}", functionName, behaviour.error()));
+        ServicesSettings::LogIgnored(functionName, behaviour.error());
         return {};
     }
     return behaviour.value();

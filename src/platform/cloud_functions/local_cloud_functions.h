@@ -13,7 +13,6 @@ namespace platform {
 // "outcome" is "Completed" (the default), "Faulted" or "Canceled".
 class LocalCloudFunctions final : public CloudFunctions {
   public:
-    static constexpr const char* kSettingsFile = "services.json";
     static constexpr const char* kServerTimeFunction = "serverUnixTimestamp";
 
     void Call(std::string_view functionName, CallDone done) override;

@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/templates.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "frame/debug_console.h"
+#include "frame/firebase_helper.h"
+#include "map/cloud_barrier_script.h"
+#include "map/map_button_script.h"
+#include "map/map_manager.h"
+#include "map/map_world_template.h"
+#include "map/smooth_vertical_scrolling.h"
+#include "progress/progress_manager.h"
+
+namespace {
+
+// A level the store holds beyond every world (a broken file or cloud copy)
+// is taken as the last level, so the map never looks up a world that does not exist.
+int ClampedToMap(int level, int lastLevel, const char* what) {
+    if (lastLevel <= 0 || level <= lastLevel) return level;
+    engine::Log::Error(std::string(what) + " " + std::to_string(level) + " is beyond the map; using level " +
+                       std::to_string(lastLevel));
+    return lastLevel;
+}
+
+}  // namespace
+
+void MapManager::ReadGameState() {
+    ProgressManager* progress = ProgressManager::Instance();
+    const int lastLevel = GetTotalNumLevelsInBinary();
+    highestCompletedLevel = ClampedToMap(progress->GetHighestCompletedLevel(), lastLevel, "Highest completed level");
+    const int active = progress->GetActiveLevel();
+    lastPlayedLevel = ClampedToMap(active < 2 ? 1 : active, lastLevel, "Active level");
+    starsEarnedPerLevel.clear();
+    for (int level = 1; level <= highestCompletedLevel; ++level) starsEarnedPerLevel.push_back(progress->GetStarCount(level));
+    starsEarnedTotal = progress->GetTotalStarCount();
+    highestAvailableWorld = GetHighestAvailableWorld();
+    starsNeededForNextWorld = -1;
+    if (highestAvailableWorld < GetWorldNumberOfLevel(GetTotalNumOfLevelsCurrentlyPublished())) {
+        starsNeededForNextWorld = progress->GetStarsNeededToCompleteWorld(highestAvailableWorld).value_or(0) - starsEarnedTotal;
+    }
+    DebugConsole::Log("Highest Completed Level " + std::to_string(highestCompletedLevel));
+    DebugConsole::Log("Highest Available World " + std::to_string(highestAvailableWorld));
+    DebugConsole::Log("Total Stars " + std::to_string(starsEarnedTotal));
+    DebugConsole::Log("Stars Needed For Next World" + std::to_string(starsNeededForNextWorld));
+}
+
+void MapManager::InitializeMap() {
+    const int published = GetTotalNumWorldsCurrentlyPublished();
+    const int available = highestAvailableWorld;
+    worldHeights.clear();
+    for (int w = 1; w <= published; ++w) worldHeights.push_back(worldPrefabs[static_cast<std::size_t>(w - 1)].height);
+    worlds.assign(static_cast<std::size_t>(published), {});
+    levelButtons.clear();
+    buttonGlobalPositions.clear();
+    visibleButtons.clear();
+    invisibleButtons.clear();
+    activeLevelButton = {};
+    nextLevelButton = {};
+    cloudBarrier = {};
+
+    engine::GameObject* container = engine::GameObject::Create("worldContainer");
+    worldContainer = engine::HandleOf(container);
+    auto* scrolling = container->AddComponent<SmoothVerticalScrolling>();
+    const float top = GetWorldTopDistanceFromMapBottom(available);
+    scrolling->totalScrollingAreaHeight = top + kScrollHeadroom;
+
+    const engine::Camera* camera = engine::Camera::main();
+    const float size = camera != nullptr ? camera->orthographicSize() : 0;
+    float y = GetLevelButtonDistanceFromMapBottom(lastPlayedLevel);
+    if (y < size) y = size;
+    if (y > top - size + kScrollHeadroom) y = top - size + kScrollHeadroom;
+    scrolling->SetCameraY(y, 0);
+
+    for (int k = 0; k < kButtonPoolSize; ++k) {
+        if (engine::GameObject* pooled = engine::Templates::Instantiate(levelButtonPrefab)) {
+            invisibleButtons.push_back(engine::HandleOf(pooled->GetComponent<MapButtonScript>()));
+        }
+    }
+
+    float bottom = 0;
+    int level = 1;
+    for (int j = 1; j <= published && j <= available + 1; ++j) {
+        PlaceWorld(j, bottom, level, available);
+        if (j <= available) {
+            lastWorldHeight = worldHeights[static_cast<std::size_t>(j - 1)];
+            bottom += lastWorldHeight;
+        }
+    }
+    PlaceBarrier(available, bottom);
+    if (activeLevelButton) QueueFinishedLevelSteps();
+}
+
+void MapManager::PlaceWorld(int j, float bottom, int& level, int available) {
+    const WorldTemplate& world = worldPrefabs[static_cast<std::size_t>(j - 1)];
+    engine::GameObject* placed = MapWorldTemplate::Build(world, {0, bottom, 0}, worldContainer.Get()->transform());
+    auto* canvas = placed->GetComponent<engine::Canvas>();
+    canvas->SetWorldCamera(engine::Camera::main());
+    canvas->SetRaycastsEnabled(j <= available);
+    worlds[static_cast<std::size_t>(j - 1)] = engine::HandleOf(placed);
+
+    const int active = lastPlayedLevel;
+    for (const WorldTemplateChild& placeholder : world.LevelPlaceholders()) {
+        const engine::Vec3 position{placeholder.x, bottom + placeholder.y, 0};
+        buttonGlobalPositions.push_back(position);
+        const bool own = LevelNear(level, active, 1) || LevelNear(level, highestCompletedLevel, 1) ||
+                         level >= highestCompletedLevel;
+        if (own) {
+            engine::GameObject* object = engine::Templates::Instantiate(levelButtonPrefab, position, placed->transform());
+            auto* button = object != nullptr ? object->GetComponent<MapButtonScript>() : nullptr;
+            if (button != nullptr) {
+                const bool activated = level <= highestCompletedLevel + 1 && j <= available;
+                button->SetupButton(level, activated, GetLevelStars(level));
+                if (activated) levelButtons.push_back(engine::HandleOf(button));
+                if (j <= available && level == active) activeLevelButton = engine::HandleOf(button);
+                if (j <= available && level == active + 1) nextLevelButton = engine::HandleOf(button);
+            }
+        } else {
+            levelButtons.emplace_back();
+        }
+        ++level;
+    }
+}
+
+void MapManager::PlaceBarrier(int available, float top) {
+    engine::GameObject* object = engine::Templates::Instantiate(cloudBarrierPrefab, {0, top, 0});
+    if (object == nullptr) return;
+    auto* barrier = object->GetComponent<CloudBarrierScript>();
+    cloudBarrier = engine::HandleOf(barrier);
+    cloudBarrierY = top;
+    if (engine::GameObject* lock = barrier->lockPanel.Get()) lock->SetActive(true);
+    int openLevels = 0;
+    for (int w = 1; w <= available; ++w) openLevels += GetNumLevelsInWorld(w);
+    const int lastPublishedWorld = GetWorldNumberOfLevel(GetTotalNumOfLevelsCurrentlyPublished());
+    if (GetWorldNumberOfLevel(openLevels) == lastPublishedWorld) {
+        if (GetTotalNumWorldsCurrentlyPublished() < GetTotalNumWorldsInBinary()) {
+            const engine::Handle<MapManager> self = engine::HandleOf(this);
+            barrier->Setup(std::function<int()>([self] {
+                const MapManager* map = self.Get();
+                if (map != nullptr && map->HasNewWorldsBeenPublishedSinceBeginningOfMapScene()) return 0;
+                return static_cast<int>(FirebaseHelper::GetSecondsToNextWorldPublish());
+            }));
+        } else {
+            barrier->Setup(std::string("More Levels Coming Soon!"));
+        }
+    } else {
+        const ProgressManager* progress = ProgressManager::Instance();
+        barrier->Setup(progress->GetStarsNeededToCompleteWorld(available).value_or(0) - progress->GetTotalStarCount());
+    }
+    if (available >= 1 && available <= static_cast<int>(worlds.size())) {
+        if (engine::GameObject* world = worlds[static_cast<std::size_t>(available - 1)].Get()) {
+            object->transform()->SetParent(world->transform(), true);
+        }
+    }
+}

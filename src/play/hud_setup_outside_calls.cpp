@@ -1,3 +1,0 @@
-#include "play/hud_setup_outside_calls.h"
-
-void HudSetupOutsideCalls::InitializeSettingsButton() {}
