@@ -49,6 +49,8 @@ LevelSession::LevelSession(int level, int framesPerSecond, const std::filesystem
     engine::Log::SetStderrEnabled(false);
     application_ = std::make_unique<engine::Application>(
         std::make_unique<engine::NullBackend>(kScreenWidth, kScreenHeight, framesPerSecond));
+    // Nobody looks at the frames: building the picture would be most of their cost.
+    application_->SetDrawing(false);
     clock_.SetUnixSeconds(kStartUnixSeconds);
     engine::Clock::Install(&clock_);
     engine::Random::InitState(kRandomSeed);
