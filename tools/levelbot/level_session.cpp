@@ -44,7 +44,7 @@ void OpenPlayScene() {
 
 LevelSession::LevelSession(int level, int framesPerSecond, const std::filesystem::path& assetsFolder,
                            const std::filesystem::path& dataFolder)
-    : framesPerSecond_(framesPerSecond) {
+    : level_(level), framesPerSecond_(framesPerSecond) {
     ResetGameRunState();
     engine::Log::SetStderrEnabled(false);
     application_ = std::make_unique<engine::Application>(
