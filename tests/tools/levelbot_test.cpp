@@ -14,6 +14,7 @@
 #include "levelbot/curve_chart.h"
 #include "levelbot/forked_copy.h"
 #include "levelbot/level_player.h"
+#include "levelbot/level_pool.h"
 #include "levelbot/level_selection.h"
 
 namespace {
@@ -132,6 +133,26 @@ TEST_F(LevelPlayerTest, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(first.won, second.won);
     EXPECT_EQ(first.shots, second.shots);
     EXPECT_EQ(first.stars, second.stars);
+}
+
+// The pool sets a level up once and lets each of its players play a copy:
+// every player must find the board as a level set up for it alone.
+TEST_F(LevelPlayerTest, PlayersOfOneLevelPlayAsIfEachHadSetTheLevelUpAlone) {
+    const std::vector<PlayJob> jobs = {{3, 0}, {3, 7}};
+    int heard = 0;
+    const std::vector<PlayResult> results = PlayAll(jobs, 1, Options(), [&](const PlayResult&) { heard += 1; });
+    EXPECT_EQ(heard, 2);
+    ASSERT_EQ(results.size(), 2u);
+    const LevelOutcome alone[] = {ProveLevel(3, Options()), PlayLevel(3, PlayerStyle::Noisy(7), Options())};
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(results[k].finished);
+        EXPECT_EQ(results[k].job.player, jobs[k].player);
+        EXPECT_EQ(results[k].outcome.won, alone[k].won);
+        EXPECT_EQ(results[k].outcome.shots, alone[k].shots);
+        EXPECT_EQ(results[k].outcome.stars, alone[k].stars);
+        EXPECT_EQ(results[k].outcome.trials, alone[k].trials);
+    }
 }
 
 }  // namespace

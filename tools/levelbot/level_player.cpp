@@ -153,13 +153,21 @@ PlayerStyle PlayerStyle::Noisy(std::uint64_t seed) {
     return PlayerStyle{Search::Drawn, kNoisyLookAhead, kNoisyAimErrorDegrees, seed};
 }
 
-LevelOutcome ProveLevel(int level, const PlayOptions& options) {
-    const LevelOutcome quick = PlayLevel(level, PlayerStyle::Best(), options);
+LevelOutcome ProveLevel(LevelSession& session, const PlayOptions& options) {
+    const auto play = [&](const PlayerStyle& style) {
+        return InForkedCopy<LevelOutcome>([&] { return PlayLevel(session, style, options); }).value_or(LevelOutcome{});
+    };
+    const LevelOutcome quick = play(PlayerStyle::Best());
     if (quick.won || !quick.opened) return quick;
-    LevelOutcome thorough = PlayLevel(level, PlayerStyle::Thorough(), options);
+    LevelOutcome thorough = play(PlayerStyle::Thorough());
     thorough.trials += quick.trials;
     thorough.trialFrames += quick.trialFrames;
     return thorough;
+}
+
+LevelOutcome ProveLevel(int level, const PlayOptions& options) {
+    LevelSession session(level, options.framesPerSecond, options.assetsFolder, options.dataFolder);
+    return ProveLevel(session, options);
 }
 
 int AimCount() {
@@ -171,8 +179,13 @@ float AimAngle(int index) {
 }
 
 LevelOutcome PlayLevel(int level, const PlayerStyle& style, const PlayOptions& options) {
-    LevelOutcome outcome;
     LevelSession session(level, options.framesPerSecond, options.assetsFolder, options.dataFolder);
+    return PlayLevel(session, style, options);
+}
+
+LevelOutcome PlayLevel(LevelSession& session, const PlayerStyle& style, const PlayOptions& options) {
+    LevelOutcome outcome;
+    const int level = session.level();
     outcome.opened = session.opened();
     if (!outcome.opened) return outcome;
     GeneratorRandom random(style.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(level));

@@ -49,8 +49,16 @@ struct LevelOutcome {
     long long trialFrames = 0;
 };
 
+class LevelSession;
+
+// Plays on the session's board, from where it stands, to the end.
+LevelOutcome PlayLevel(LevelSession& session, const PlayerStyle& style, const PlayOptions& options);
+// Sets the level up, then plays it.
 LevelOutcome PlayLevel(int level, const PlayerStyle& style, const PlayOptions& options);
-// The best player's proof: the quick search, and where it loses, the thorough one.
+// The best player's proof: the quick search, and where it loses, the
+// thorough one, each on a forked copy of the session's board, which stays
+// as it was for other players.
+LevelOutcome ProveLevel(LevelSession& session, const PlayOptions& options);
 LevelOutcome ProveLevel(int level, const PlayOptions& options);
 
 // The fan of candidate aims, in radians from the shooter, left wall to right wall.

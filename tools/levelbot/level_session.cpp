@@ -44,11 +44,13 @@ void OpenPlayScene() {
 
 LevelSession::LevelSession(int level, int framesPerSecond, const std::filesystem::path& assetsFolder,
                            const std::filesystem::path& dataFolder)
-    : framesPerSecond_(framesPerSecond) {
+    : level_(level), framesPerSecond_(framesPerSecond) {
     ResetGameRunState();
     engine::Log::SetStderrEnabled(false);
     application_ = std::make_unique<engine::Application>(
         std::make_unique<engine::NullBackend>(kScreenWidth, kScreenHeight, framesPerSecond));
+    // Nobody looks at the frames: building the picture would be most of their cost.
+    application_->SetDrawing(false);
     clock_.SetUnixSeconds(kStartUnixSeconds);
     engine::Clock::Install(&clock_);
     engine::Random::InitState(kRandomSeed);

@@ -38,6 +38,7 @@ class LevelSession {
     // angle (radians, 0 is to the right); false if the game fired nothing.
     bool Fire(float angle);
 
+    int level() const { return level_; }
     PlayManager& play() { return *play_; }
     const PlayManager& play() const { return *play_; }
     int framesRun() const { return frames_; }
@@ -46,6 +47,7 @@ class LevelSession {
   private:
     void Step();
 
+    int level_;
     int framesPerSecond_;
     int frames_ = 0;
     engine::ManualClock clock_;
