@@ -52,6 +52,12 @@ void SetFirstColour(Level& level, int value) {
     *colour = value;
 }
 
+// Shifts the colour count of levels first..last: the difficulty measure
+// counts colours, not the layout's bubbles.
+void AddColours(Catalogue& c, int first, int last, int by) {
+    for (int n = first; n <= last; ++n) c.level(n).numColors += by;
+}
+
 bool Mentions(const std::vector<std::string>& problems, const std::string& fragment) {
     return std::any_of(problems.begin(), problems.end(), [&](const std::string& problem) {
         return problem.find(fragment) != std::string::npos;
@@ -114,6 +120,24 @@ TEST_F(CatalogueDesignCheckTest, CatchesEachDesignFault) {
         {"level easier than its place a world before",
          [](Catalogue& c) { c.level(25).punishmentUpperLimit = c.level(14).punishmentUpperLimit + 1; },
          "level 25: is easier than its place in the world before"},
+        {"waves faster than a player clears them",
+         [](Catalogue& c) {
+             c.level(500).numPunishmentBubbles = 6;
+             c.level(500).punishmentUpperLimit = 5;
+         },
+         "level 500: adds its waves faster than a player can clear them"},
+        {"hard level with waves faster than a player clears them",
+         [](Catalogue& c) {
+             c.level(30).numPunishmentBubbles = 5;
+             c.level(30).punishmentUpperLimit = 4;
+         },
+         "level 30: adds its waves faster than a player can clear them"},
+        {"world far harder than both its neighbours", [](Catalogue& c) { AddColours(c, 430, 440, 1); },
+         "world 40: is out of line with its neighbours"},
+        {"curve stepping up a colour from one world on", [](Catalogue& c) { AddColours(c, 221, 1738, 1); },
+         "world 21: the curve rises too steeply into it"},
+        {"curve stepping down a colour from one world on", [](Catalogue& c) { AddColours(c, 221, 1738, -1); },
+         "world 21: the curve falls into it"},
         {"repeated layout", [](Catalogue& c) { c.level(100).layout = c.level(99).layout; },
          "level 100: repeats an earlier layout"},
         {"only solid round boards",

@@ -1,6 +1,9 @@
 #include "levelgen/catalogue_design_check.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -29,6 +32,19 @@ constexpr int kVarietyWorlds = 5;
 constexpr int kVarietyLeast = 5;
 constexpr double kHoleyFill = 0.8;
 constexpr double kLopsided = 0.5;
+// Bubbles a wave adds per miss allowed between waves: beyond this the level
+// bot loses levels, hard ones included, the waves coming faster than a player
+// can clear them.
+constexpr double kMostPressure = 1.0;
+// The curve's driver, the mean difficulty of a world's ordinary levels (a
+// colour weighs 10 points): a world may stray this far from the middle of its
+// two neighbours, and the curve may rise this much over five worlds. A steeper
+// start made the level bot's casual player drop from 90% to 40% wins within
+// 60 worlds and then sit at 10% for the rest of the map.
+constexpr double kMostOutOfLine = 5.0;
+constexpr int kCurveSpan = 5;
+constexpr double kSteepestRise = 7.0;
+constexpr double kSteepestFall = 4.0;
 
 std::string Where(int number) {
     return "level " + std::to_string(number) + ": ";
@@ -194,6 +210,20 @@ std::vector<std::string> CheckIntroductions(const std::vector<LevelMeasures>& me
     return problems;
 }
 
+// The mean difficulty of each world's ordinary levels, world 1 first.
+std::vector<double> WorldDifficulties(const std::vector<LevelMeasures>& measures) {
+    std::vector<double> worlds;
+    for (std::size_t first = 0; first + kLevelsPerWorld <= measures.size(); first += kLevelsPerWorld) {
+        std::vector<double> ordinary;
+        for (int p = 0; p < kLevelsPerWorld; ++p) {
+            const std::size_t k = first + static_cast<std::size_t>(p);
+            if (!LevelPlan::IsHard(static_cast<int>(k) + 1)) ordinary.push_back(measures[k].difficulty);
+        }
+        worlds.push_back(Mean(ordinary));
+    }
+    return worlds;
+}
+
 std::vector<std::string> CheckCurve(const std::vector<Level>& levels,
                                     const std::vector<LevelMeasures>& measures) {
     const auto at = [&](int n) -> const Level& { return levels[static_cast<std::size_t>(n - 1)]; };
@@ -208,10 +238,9 @@ std::vector<std::string> CheckCurve(const std::vector<Level>& levels,
                at(b).numPunishmentBubbles >= at(a).numPunishmentBubbles;
     };
     std::vector<std::string> problems;
-    const int worlds = static_cast<int>(levels.size()) / kLevelsPerWorld;
-    for (int w = 0; w < worlds; ++w) {
+    const std::vector<double> worlds = WorldDifficulties(measures);
+    for (int w = 0; w < static_cast<int>(worlds.size()); ++w) {
         std::optional<int> previous;
-        std::vector<double> ordinary;
         for (int p = 0; p < kLevelsPerWorld; ++p) {
             const int n = w * kLevelsPerWorld + p + 1;
             if (LevelPlan::IsHard(n)) continue;
@@ -225,13 +254,61 @@ std::vector<std::string> CheckCurve(const std::vector<Level>& levels,
                 problems.push_back(Where(n) + "is easier than its place in the world before");
             }
             previous = n;
-            ordinary.push_back(measured(n).difficulty);
         }
         for (int p = 0; p < kLevelsPerWorld; ++p) {
             const int n = w * kLevelsPerWorld + p + 1;
-            if (LevelPlan::IsHard(n) && measured(n).difficulty < kHardMargin * Mean(ordinary)) {
+            if (LevelPlan::IsHard(n) &&
+                measured(n).difficulty < kHardMargin * worlds[static_cast<std::size_t>(w)]) {
                 problems.push_back(Where(n) + "is on the hard list but not clearly harder than its world");
             }
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckPressure(const std::vector<Level>& levels) {
+    std::vector<std::string> problems;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const int n = static_cast<int>(k) + 1;
+        const Level& level = levels[k];
+        const double pressure =
+            static_cast<double>(level.numPunishmentBubbles) / std::max(1, level.punishmentUpperLimit);
+        if (pressure > kMostPressure)
+            problems.push_back(Where(n) + "adds its waves faster than a player can clear them");
+    }
+    return problems;
+}
+
+std::string WorldWhere(std::size_t index) {
+    return "world " + std::to_string(index + 1) + ": ";
+}
+
+// The curve's driver, world by world: no world out of line with its
+// neighbours, and over every five worlds a gentle rise.
+std::vector<std::string> CheckWorldCurve(const std::vector<LevelMeasures>& measures) {
+    std::vector<std::string> problems;
+    const std::vector<double> worlds = WorldDifficulties(measures);
+    const auto span = [&](std::size_t first) {
+        return Mean({worlds.begin() + static_cast<std::ptrdiff_t>(first),
+                     worlds.begin() + static_cast<std::ptrdiff_t>(first + kCurveSpan)});
+    };
+    for (std::size_t w = 1; w + 1 < worlds.size(); ++w) {
+        const double stray = worlds[w] - (worlds[w - 1] + worlds[w + 1]) / 2;
+        if (std::abs(stray) > kMostOutOfLine) {
+            problems.push_back(WorldWhere(w) + "is out of line with its neighbours " +
+                               fmt::format("({:+.1f} points, at most {:.1f})", stray, kMostOutOfLine));
+        }
+    }
+    for (std::size_t w = kCurveSpan; w + kCurveSpan <= worlds.size(); ++w) {
+        const double rise = span(w) - span(w - kCurveSpan);
+        if (rise > kSteepestRise) {
+            problems.push_back(WorldWhere(w) + "the curve rises too steeply into it " +
+                               fmt::format("({:.1f} points over {} worlds, at most {:.1f})", rise, kCurveSpan,
+                                           kSteepestRise));
+        }
+        if (rise < -kSteepestFall) {
+            problems.push_back(WorldWhere(w) + "the curve falls into it " +
+                               fmt::format("({:.1f} points over {} worlds)", rise, kCurveSpan));
         }
     }
     return problems;
@@ -272,8 +349,8 @@ std::vector<std::string> CatalogueDesignCheck::Check(const PlayManager::myworld&
     const std::vector<LevelMeasures> measures = MeasureAll(levels);
     for (auto&& part :
          {CheckFirstLevels(levels, measures), CheckTutorialTable(tutorials, SpecialSchedule::kLevelCount),
-          CheckIntroductions(measures, tutorials), CheckCurve(levels, measures),
-          CheckVariety(levels, measures)}) {
+          CheckIntroductions(measures, tutorials), CheckCurve(levels, measures), CheckWorldCurve(measures),
+          CheckPressure(levels), CheckVariety(levels, measures)}) {
         problems.insert(problems.end(), part.begin(), part.end());
     }
     return problems;

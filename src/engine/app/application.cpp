@@ -111,10 +111,21 @@ void Application::RunFrame(float deltaSeconds) {
     DrawList& list = DrawList::Current();
     list.Clear();
     FrameRunner::Step(deltaSeconds);
-    list.Sort();
-    backend_->Present(list);
+    if (drawing_) {
+        list.Sort();
+        backend_->Present(list);
+    }
     StartupTimer::FrameShown(framesRun_);
     ++framesRun_;
+}
+
+void Application::SetDrawing(bool drawing) {
+    drawing_ = drawing;
+    if (drawing) {
+        EngineSystems::Register(&renderSystem_, SystemOrder::Render);
+    } else {
+        EngineSystems::Unregister(&renderSystem_);
+    }
 }
 
 void Application::HandleEvents() {

@@ -39,6 +39,9 @@ class Application {
     // Frames this application has run; the next frame's number for replays.
     long long framesRun() const { return framesRun_; }
     Backend& backend() { return *backend_; }
+    // Off: frames still run every phase but build and present no picture
+    // (headless runs that never look at one, such as the level bot).
+    void SetDrawing(bool drawing);
 
     // Keeps the game's screen no wider than width / height = aspect: a wider
     // window shows it centred between black bars. 0 (the default) lets the
@@ -65,6 +68,7 @@ class Application {
     long long framesRun_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;
+    bool drawing_ = true;
     float widestAspect_ = 0;
     int windowWidth_ = 0;
     int windowHeight_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/device/display.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,24 @@ class ScriptedBackend final : public Backend {
 
   private:
     std::deque<std::vector<SystemEvent>> polls_;
+};
+
+// Counts the frames presented to it and the requests of the last one.
+class CountingBackend final : public Backend {
+  public:
+    std::vector<SystemEvent> PollEvents() override { return {}; }
+    void Present(const DrawList& list) override {
+        presented += 1;
+        lastRequests = list.commands().size();
+    }
+    int ScreenWidth() const override { return 540; }
+    int ScreenHeight() const override { return 960; }
+    int RefreshRate() const override { return 60; }
+    bool RunsInRealTime() const override { return false; }
+    bool SaveScreenshot(const std::filesystem::path&) override { return false; }
+
+    int presented = 0;
+    std::size_t lastRequests = 0;
 };
 
 SystemEvent Event(SystemEvent::Kind kind, int width = 0, int height = 0) {
@@ -145,6 +164,30 @@ TEST_F(ApplicationTest, HeadlessFramesStepAtTheTargetFrameRate) {
         application_->Run(application_->framesRun() + 2);
         EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), c.delta);
     }
+}
+
+TEST_F(ApplicationTest, FramesWithoutDrawingStillUpdateButPresentNothing) {
+    application_.reset();
+    auto owned = std::make_unique<CountingBackend>();
+    CountingBackend& backend = *owned;
+    Application application(std::move(owned));
+    GameObject::Create("Sprite")->AddComponent<SpriteRenderer>("bubble");
+    Record();
+
+    application.StepFrame(1.0f / 60);
+    EXPECT_EQ(backend.presented, 1);
+    EXPECT_EQ(backend.lastRequests, 1u);
+
+    application.SetDrawing(false);
+    Input::Queue({PointerEvent::Kind::Down, 10, 10});
+    application.StepFrame(1.0f / 60);
+    EXPECT_EQ(backend.presented, 1) << "no frame is presented";
+    EXPECT_EQ(log_, (std::vector<std::string>{"down@2"})) << "the frame itself still ran";
+
+    application.SetDrawing(true);
+    application.StepFrame(1.0f / 60);
+    EXPECT_EQ(backend.presented, 2);
+    EXPECT_EQ(backend.lastRequests, 1u) << "the sprite is drawn again";
 }
 
 }  // namespace
