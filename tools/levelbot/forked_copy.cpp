@@ -8,8 +8,6 @@
 #include <csignal>
 #include <cstdio>
 
-namespace forked_copy_detail {
-
 namespace {
 
 bool WriteAll(int fd, const char* bytes, unsigned long size) {
@@ -23,6 +21,30 @@ bool WriteAll(int fd, const char* bytes, unsigned long size) {
     return true;
 }
 
+}  // namespace
+
+std::optional<ForkedChild> StartForkedChild(const std::function<int(int writeEnd)>& body) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return std::nullopt;
+    // Whatever waits in the buffers would otherwise be written twice.
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        // A copy never outlives the run it was made for.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::close(pipeEnds[0]);
+        // No destructors or exit handlers: the copy's state is thrown away whole.
+        ::_exit(body(pipeEnds[1]));
+    }
+    ::close(pipeEnds[1]);
+    return ForkedChild{child, pipeEnds[0]};
+}
+
 unsigned long ReadAll(int fd, char* bytes, unsigned long size) {
     unsigned long total = 0;
     while (total < size) {
@@ -34,33 +56,18 @@ unsigned long ReadAll(int fd, char* bytes, unsigned long size) {
     return total;
 }
 
-}  // namespace
+namespace forked_copy_detail {
 
 bool Run(const std::function<void()>& trial, void* result, unsigned long size) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return false;
-    // Whatever waits in the buffers would otherwise be written twice.
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        return false;
-    }
-    if (child == 0) {
-        // A copy never outlives the run it was made for.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::close(pipeEnds[0]);
+    const std::optional<ForkedChild> child = StartForkedChild([&](int writeEnd) {
         trial();
-        const bool sent = WriteAll(pipeEnds[1], static_cast<const char*>(result), size);
-        // No destructors or exit handlers: the copy's state is thrown away whole.
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    const unsigned long got = ReadAll(pipeEnds[0], static_cast<char*>(result), size);
-    ::close(pipeEnds[0]);
+        return WriteAll(writeEnd, static_cast<const char*>(result), size) ? 0 : 1;
+    });
+    if (!child) return false;
+    const unsigned long got = ReadAll(child->readEnd, static_cast<char*>(result), size);
+    ::close(child->readEnd);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(child->pid, &status, 0) < 0 && errno == EINTR) {
     }
     return got == size && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -8,6 +8,22 @@
 #include <optional>
 #include <type_traits>
 
+#include <sys/types.h>
+
+// A copy started and still running: its process and the pipe it writes to.
+struct ForkedChild {
+    pid_t pid = -1;
+    int readEnd = -1;
+};
+
+// Forks a copy that runs `body` with the pipe's write end and ends with the
+// status `body` returns, skipping destructors and exit handlers; nullopt when
+// no copy could be made.
+std::optional<ForkedChild> StartForkedChild(const std::function<int(int writeEnd)>& body);
+
+// Reads up to `size` bytes, fewer only where the writer stopped early.
+unsigned long ReadAll(int fd, char* bytes, unsigned long size);
+
 namespace forked_copy_detail {
 // Runs `trial` in a forked copy, which writes `size` bytes at `result`
 // before it ends; false when the copy failed or wrote less.

@@ -3,16 +3,14 @@
 #include "levelbot/forked_copy.h"
 #include "levelbot/level_session.h"
 
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -71,26 +69,15 @@ bool Start(const std::vector<PlayJob>& jobs, std::size_t first, std::size_t coun
            std::map<pid_t, Running>& running) {
     Running run{first, count, -1, MakeFolder()};
     if (run.folder.empty()) return false;
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return false;
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        return false;
-    }
-    if (child == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::close(pipeEnds[0]);
+    const std::optional<ForkedChild> child = StartForkedChild([&](int writeEnd) {
         PlayOptions own = options;
         own.dataFolder = run.folder;
-        PlayOneLevel(&jobs[first], count, own, pipeEnds[1]);
-        ::_exit(0);
-    }
-    ::close(pipeEnds[1]);
-    run.readEnd = pipeEnds[0];
-    running.emplace(child, run);
+        PlayOneLevel(&jobs[first], count, own, writeEnd);
+        return 0;
+    });
+    if (!child) return false;
+    run.readEnd = child->readEnd;
+    running.emplace(child->pid, run);
     return true;
 }
 
@@ -124,8 +111,8 @@ std::vector<PlayResult> PlayAll(const std::vector<PlayJob>& jobs, int parallel, 
         const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         for (std::size_t k = run.first; k < run.first + run.count; ++k) {
             Sent sent;
-            const ssize_t got = ::read(run.readEnd, &sent, sizeof sent);
-            results[k].finished = exited && got == static_cast<ssize_t>(sizeof sent) && sent.finished;
+            const unsigned long got = ReadAll(run.readEnd, reinterpret_cast<char*>(&sent), sizeof sent);
+            results[k].finished = exited && got == sizeof sent && sent.finished;
             if (results[k].finished) results[k].outcome = sent.outcome;
             progress(results[k]);
         }
