@@ -2,7 +2,14 @@
 # live in the source (keys, codes) are cache variables with safe defaults.
 set(POMBERLY_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 
-set(POMBERLY_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets" CACHE PATH "Folder the game reads its assets from")
+set(POMBERLY_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets" CACHE PATH
+  "Folder the game reads its assets from when none are installed beside it")
+# An installed program finds its assets relative to itself, so the whole
+# prefix can move; the folder above is only the fallback of a build tree.
+include(GNUInstallDirs)
+set(POMBERLY_INSTALL_ASSETS_DIR ${CMAKE_INSTALL_DATADIR}/pomberly)
+file(RELATIVE_PATH POMBERLY_ASSETS_BESIDE_PROGRAM
+  /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${POMBERLY_INSTALL_ASSETS_DIR})
 
 if(POMBERLY_DEV)
   set(POMBERLY_DEV_VALUE true)

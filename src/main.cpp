@@ -13,6 +13,7 @@
 #include "engine/app/launch_options.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/backend/null/null_backend.h"
+#include "engine/backend/sdl/program_folder.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@
 #include "engine/device/display.h"
 #include "engine/device/url.h"
 #include "engine/io/documents_folder.h"
+#include "engine/io/resources.h"
 #include "engine/io/storage.h"
 #include "frame/debug_console.h"
 #include "frame/development_scenes.h"
@@ -34,6 +36,8 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kRunFailed = 1;
 constexpr int kDefaultRefreshRate = 60;
+// The game's icon among its assets; the installed desktop icon is the same file.
+constexpr const char* kIconFile = "pomberly.svg";
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "pomberly: %s\nTry 'pomberly --help'.\n", message.c_str());
@@ -53,6 +57,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const engine::LaunchOptions& option
     window.height = options.windowHeight;
     window.offscreen = options.screenshot.has_value();
     window.renderer = options.renderer;
+    window.icon = engine::Resources::AssetsFolder() / kIconFile;
     return engine::SdlBackend::Create(window);
 }
 
@@ -74,6 +79,13 @@ std::string SceneNamesForHelp() {
         names += development[i];
     }
     return names;
+}
+
+// Where this run keeps the player's files and reads its assets, for --help.
+std::string FoldersForHelp(const engine::LaunchOptions& options) {
+    const std::filesystem::path data = options.dataDir.value_or(engine::Storage::DataFolder());
+    return fmt::format("data folder: {} (the player's files; --data-dir picks another)\nassets folder: {}\n",
+                       data.string(), engine::Resources::AssetsFolder().string());
 }
 
 // The clock and the seed of the run. A headless run (or one given a start
@@ -101,12 +113,20 @@ int main(int argc, char** argv) {
     auto parsed = engine::LaunchOptions::Parse(arguments, BuildSettings::kDevelopmentBuild);
     if (!parsed.ok()) return UsageError(parsed.error());
     engine::LaunchOptions options = parsed.value();
+    if (options.version) {
+        std::printf("pomberly %s\n", BuildSettings::kVersion);
+        return 0;
+    }
+    // An installed game reads the assets installed beside it, wherever the prefix is.
+    engine::Resources::SetAssetsFolder(engine::Resources::AssetsFolderBeside(engine::sdl::ProgramFolder()));
     if (options.help) {
         std::fputs(engine::LaunchOptions::Help(BuildSettings::kDevelopmentBuild, SceneNamesForHelp()).c_str(),
                    stdout);
+        std::fputs(FoldersForHelp(options).c_str(), stdout);
         return 0;
     }
     engine::Log::Info(std::string("Pomberly ") + BuildSettings::kVersion);
+    engine::Log::Info("Assets from " + engine::Resources::AssetsFolder().string());
     std::optional<engine::FrameClock> frameClock;
     FixClockAndSeed(options, frameClock);
     engine::LaunchOptions::SetCurrent(options);

@@ -1,47 +1,9 @@
 #include "frame/utf16.h"
 
-#include <cstdint>
+#include "engine/ui/utf8.h"
 
 namespace Utf16 {
 namespace {
-
-struct Decoded {
-    char32_t codePoint;
-    std::size_t bytes;
-};
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// One character at the start of text; a malformed sequence is one byte of U+FFFD.
-Decoded DecodeOne(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, codePoint = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, codePoint = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, codePoint = lead & 0x07, smallest = 0x10000;
-    } else {
-        return {kReplacement, 1};
-    }
-    if (text.size() < length) return {kReplacement, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (!IsContinuation(byte)) return {kReplacement, 1};
-        codePoint = (codePoint << 6) | (byte & 0x3F);
-    }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < smallest || codePoint > 0x10FFFF || surrogate) return {kReplacement, 1};
-    return {codePoint, length};
-}
 
 std::size_t UnitsOf(char32_t codePoint) {
     return codePoint >= 0x10000 ? 2 : 1;
@@ -53,7 +15,7 @@ std::u16string FromUtf8(std::string_view utf8) {
     std::u16string units;
     units.reserve(utf8.size());
     while (!utf8.empty()) {
-        const Decoded one = DecodeOne(utf8);
+        const engine::Utf8Char one = engine::DecodeFirstUtf8(utf8);
         if (one.codePoint >= 0x10000) {
             const char32_t offset = one.codePoint - 0x10000;
             units.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
@@ -69,7 +31,7 @@ std::u16string FromUtf8(std::string_view utf8) {
 std::size_t Length(std::string_view utf8) {
     std::size_t units = 0;
     while (!utf8.empty()) {
-        const Decoded one = DecodeOne(utf8);
+        const engine::Utf8Char one = engine::DecodeFirstUtf8(utf8);
         units += UnitsOf(one.codePoint);
         utf8.remove_prefix(one.bytes);
     }
@@ -80,7 +42,7 @@ std::string_view FirstUnits(std::string_view utf8, std::size_t maxUnits) {
     std::size_t units = 0;
     std::size_t bytes = 0;
     while (bytes < utf8.size()) {
-        const Decoded one = DecodeOne(utf8.substr(bytes));
+        const engine::Utf8Char one = engine::DecodeFirstUtf8(utf8.substr(bytes));
         if (units + UnitsOf(one.codePoint) > maxUnits) break;
         units += UnitsOf(one.codePoint);
         bytes += one.bytes;
@@ -94,7 +56,7 @@ std::string_view LastUnits(std::string_view utf8, std::size_t maxUnits) {
     std::size_t excess = Length(utf8);
     std::size_t start = 0;
     while (excess > maxUnits) {
-        const Decoded one = DecodeOne(utf8.substr(start));
+        const engine::Utf8Char one = engine::DecodeFirstUtf8(utf8.substr(start));
         excess -= UnitsOf(one.codePoint);
         start += one.bytes;
     }

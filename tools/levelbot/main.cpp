@@ -1,6 +1,6 @@
 // Plays shipped levels on the game's own board code and reports on them.
 //
-//   levelbot [--levels all|sample|hard|N|A-B|A-B/S,...] [--jobs N] [--seeds N] [--fps N]
+//   levelbot [--help] [--levels all|sample|hard|N|A-B|A-B/S,...] [--jobs N] [--seeds N] [--fps N]
 //            [--out folder] [--assets folder] [--trace 0|1]
 //
 // Writes levels.csv, worlds.csv and curve.svg into the out folder. Fails
@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "build_settings.h"
@@ -21,6 +21,8 @@
 #include "levelbot/curve_chart.h"
 #include "levelbot/level_pool.h"
 #include "levelbot/level_selection.h"
+#include "levelgen/tool_files.h"
+#include "levelgen/tool_flags.h"
 
 namespace {
 
@@ -39,54 +41,56 @@ std::optional<int> Whole(std::string_view text, int low, int high) {
     return value;
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv) {
-    Options options;
-    options.levels = *level_selection::Parse("all");
-    options.jobs = std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
-    options.play.assetsFolder = BuildSettings::kAssetsDir;
-    for (int k = 1; k + 1 < argc; k += 2) {
-        const std::string_view name = argv[k];
-        const std::string_view value = argv[k + 1];
-        std::optional<int> number;
-        if (name == "--levels") {
-            auto levels = level_selection::Parse(value);
-            if (!levels) return std::nullopt;
-            options.levels = std::move(*levels);
-        } else if (name == "--jobs" && (number = Whole(value, 1, 1024))) {
-            options.jobs = *number;
-        } else if (name == "--seeds" && (number = Whole(value, 0, 64))) {
-            options.seeds = *number;
-        } else if (name == "--fps" && (number = Whole(value, 10, 240))) {
-            options.play.framesPerSecond = *number;
-        } else if (name == "--out") {
-            options.out = value;
-        } else if (name == "--trace" && (number = Whole(value, 0, 1))) {
-            options.play.trace = *number == 1;
-        } else if (name == "--assets") {
-            options.play.assetsFolder = value;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (argc % 2 == 0) return std::nullopt;
-    return options;
+// Reads a whole number from low to high into target.
+ToolFlags::Reader WholeInto(int& target, int low, int high) {
+    return [&target, low, high](std::string_view text) {
+        const auto number = Whole(text, low, high);
+        if (number) target = *number;
+        return number.has_value();
+    };
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
+// The options, or the exit code the tool ends with instead (--help, a refused flag).
+std::variant<Options, int> ParseOptions(int argc, char** argv) {
+    Options options;
+    options.levels = *level_selection::Parse("all");
+    options.jobs = static_cast<int>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
+    options.play.assetsFolder = BuildSettings::kAssetsDir;
+    int trace = 0;
+    ToolFlags flags("levelbot",
+                    "Plays shipped levels on the game's own board code and writes levels.csv, worlds.csv and\n"
+                    "curve.svg; fails (exit 1) naming every level the best player could not win.");
+    flags.Value("--levels", "all|sample|hard|N|A-B|A-B/S,...", "the levels to play (default: all)",
+                [&](std::string_view value) {
+                    auto levels = level_selection::Parse(value);
+                    if (levels) options.levels = std::move(*levels);
+                    return levels.has_value();
+                });
+    flags.Value("--jobs", "N", "levels played at once, 1 to 1024 (default: one per core)",
+                WholeInto(options.jobs, 1, 1024));
+    flags.Value("--seeds", "N", "weaker players per level, 0 to 64 (default: 3)", WholeInto(options.seeds, 0, 64));
+    flags.Value("--fps", "N", "frames per second of the play, 10 to 240 (default: 60)",
+                WholeInto(options.play.framesPerSecond, 10, 240));
+    flags.Value("--out", "folder", "where the report goes (default: here)", [&](std::string_view value) {
+        options.out = value;
+        return !value.empty();
+    });
+    flags.Value("--assets", "folder", "the assets folder (default: the build's)", [&](std::string_view value) {
+        options.play.assetsFolder = value;
+        return !value.empty();
+    });
+    flags.Value("--trace", "0|1", "1 logs every shot", WholeInto(trace, 0, 1));
+    if (const auto exitCode = flags.Parse(argc, argv)) return *exitCode;
+    options.play.trace = trace == 1;
+    return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ParseOptions(argc, argv);
-    if (!options) {
-        std::cerr << "usage: levelbot [--levels all|sample|hard|N|A-B|A-B/S,...] [--jobs N] [--seeds N] [--fps N]"
-                     " [--out folder] [--assets folder] [--trace 0|1]\n";
-        return 2;
-    }
+    const auto parsed = ParseOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    const Options* options = &std::get<Options>(parsed);
     std::vector<PlayJob> jobs;
     for (const int level : options->levels) {
         for (int player = 0; player <= options->seeds; ++player) jobs.push_back({level, player});
@@ -107,9 +111,9 @@ int main(int argc, char** argv) {
     const auto worlds = WorldRows(levels);
     std::error_code error;
     std::filesystem::create_directories(options->out, error);
-    if (!WriteFile(options->out / "levels.csv", LevelsCsv(levels)) ||
-        !WriteFile(options->out / "worlds.csv", WorldsCsv(worlds)) ||
-        !WriteFile(options->out / "curve.svg", CurveChart(worlds, levels))) {
+    if (!ToolFiles::Write(options->out / "levels.csv", LevelsCsv(levels)) ||
+        !ToolFiles::Write(options->out / "worlds.csv", WorldsCsv(worlds)) ||
+        !ToolFiles::Write(options->out / "curve.svg", CurveChart(worlds, levels))) {
         std::cerr << "levelbot: cannot write the report into " << options->out << "\n";
         return 1;
     }

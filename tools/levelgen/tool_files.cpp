@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "build_settings.h"
+#include "engine/io/file_system.h"
+#include "levelgen/tool_flags.h"
 
 namespace ToolFiles {
 
@@ -17,32 +19,22 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
 }
 
 bool Write(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    const engine::WriteResult written = engine::io_detail::WriteFileAtomically(path, text);
+    if (!written.ok()) std::cerr << "cannot write " << path.string() << ": " << written.error() << "\n";
+    return written.ok();
 }
 
 int RunGenerateOrCheck(int argc, char** argv, const std::string& toolName, const FolderAction& check,
                        const FolderAction& generate) {
     bool checkOnly = false;
     std::filesystem::path folder = BuildSettings::kAssetsDir;
-    for (int k = 1; k < argc; ++k) {
-        const std::string argument = argv[k];
-        if (argument == "--check") {
-            checkOnly = true;
-        } else if (!argument.empty() && argument[0] != '-') {
-            folder = argument;
-        } else {
-            std::cerr << "usage: " << toolName << " [--check] [assets-folder]\n";
-            return 2;
-        }
-    }
+    ToolFlags flags(toolName, "Writes the files into the assets folder, or checks the ones there.");
+    flags.Switch("--check", "check the files instead of writing them", [&] { checkOnly = true; });
+    flags.Plain("assets-folder", "the assets folder (default: the build's)", [&](std::string_view value) {
+        folder = value;
+        return true;
+    });
+    if (const auto exitCode = flags.Parse(argc, argv)) return *exitCode;
     return checkOnly ? check(folder) : generate(folder);
 }
 

@@ -17,6 +17,7 @@ namespace engine {
 // What the command line asked for.
 struct LaunchOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<long long> frames;  // stop after this many frames
     std::optional<int> fps;           // the display refresh rate the game sees

@@ -19,6 +19,16 @@ std::filesystem::path Resources::AssetsFolder() {
     return chosen.empty() ? std::filesystem::path(BuildSettings::kAssetsDir) : chosen;
 }
 
+std::filesystem::path Resources::AssetsFolderBeside(const std::filesystem::path& programFolder) {
+    if (!programFolder.empty()) {
+        const std::filesystem::path installed =
+            (programFolder / BuildSettings::kAssetsBesideProgram).lexically_normal();
+        std::error_code error;
+        if (std::filesystem::is_directory(installed, error)) return installed;
+    }
+    return BuildSettings::kAssetsDir;
+}
+
 void Resources::SetAssetsFolder(const std::filesystem::path& folder) {
     chosenFolder.Set(folder);
 }

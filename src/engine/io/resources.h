@@ -19,8 +19,12 @@ class Resources {
 
     static std::optional<std::string> LoadText(std::string_view name);
 
-    // The assets folder: the build's, unless overridden (tests).
+    // The assets folder: the one chosen (the program's, tests'), else the build's.
     static std::filesystem::path AssetsFolder();
+    // Where an installed program keeps its assets: the folder the build names
+    // relative to the program's own folder, when it is there; else the
+    // folder the build was configured with (a run from the build tree).
+    static std::filesystem::path AssetsFolderBeside(const std::filesystem::path& programFolder);
     static void SetAssetsFolder(const std::filesystem::path& folder);
     static void ResetAssetsFolder();
 };

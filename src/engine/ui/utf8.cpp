@@ -4,47 +4,42 @@ namespace engine {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace
 
-char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int extra = 0;
-    char32_t codepoint = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
+Utf8Char DecodeFirstUtf8(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = 0;
+    char32_t codePoint = 0;
+    char32_t smallest = 0;
     if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        codepoint = lead & 0x1F;
+        length = 2, codePoint = lead & 0x1F, smallest = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        codepoint = lead & 0x0F;
+        length = 3, codePoint = lead & 0x0F, smallest = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        codepoint = lead & 0x07;
+        length = 4, codePoint = lead & 0x07, smallest = 0x10000;
     } else {
-        ++pos;
-        return kReplacement;
+        return {kReplacementCharacter, 1};
     }
-    if (pos + extra >= text.size()) {
-        ++pos;
-        return kReplacement;
+    if (text.size() < length) return {kReplacementCharacter, 1};
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (!IsContinuation(byte)) return {kReplacementCharacter, 1};
+        codePoint = (codePoint << 6) | (byte & 0x3F);
     }
-    for (int i = 1; i <= extra; ++i) {
-        const auto byte = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(byte)) {
-            ++pos;
-            return kReplacement;
-        }
-        codepoint = (codepoint << 6) | (byte & 0x3F);
-    }
-    pos += extra + 1;
-    return codepoint;
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < smallest || codePoint > 0x10FFFF || surrogate) return {kReplacementCharacter, 1};
+    return {codePoint, length};
+}
+
+char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
+    const Utf8Char one = DecodeFirstUtf8(text.substr(pos));
+    pos += one.bytes;
+    return one.codePoint;
 }
 
 void AppendUtf8(std::string& out, char32_t codepoint) {

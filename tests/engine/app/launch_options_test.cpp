@@ -66,6 +66,7 @@ TEST(LaunchOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--screenshot"}, true, "--screenshot needs a value"},
         {{"--scene="}, true, "--scene needs a value"},
         {{"--headless=yes"}, true, "--headless takes no value"},
+        {{"--version=1"}, true, "--version takes no value"},
         {{"--safe-area", "0,0,-5,10"}, true, "--safe-area needs"},
         {{"--safe-area"}, true, "--safe-area needs"},
         {{"--debug"}, false, "development builds only"},

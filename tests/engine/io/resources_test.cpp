@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "build_settings.h"
 #include "engine/testing/temp_data_folder.h"
 
 namespace engine {
@@ -44,6 +46,21 @@ TEST(Resources, LoadTextFindsNamesWithTheirExtensionsAndRejectsPaths) {
         EXPECT_EQ(Resources::LoadText(c.name), c.expected);
     }
     Resources::ResetAssetsFolder();
+}
+
+// An installed program reads the assets installed beside it, wherever its
+// prefix was moved; a program without them (the build tree) reads the build's.
+TEST(Resources, AssetsBesideTheProgramWinOverTheBuildsFolder) {
+    testing::TempDataFolder root;
+    const std::filesystem::path installed = root.path() / "prefix" / "bin";
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(installed / BuildSettings::kAssetsBesideProgram);
+    std::filesystem::create_directories(root.path() / "build");
+
+    EXPECT_EQ(Resources::AssetsFolderBeside(installed),
+              (installed / BuildSettings::kAssetsBesideProgram).lexically_normal());
+    EXPECT_EQ(Resources::AssetsFolderBeside(root.path() / "build"), BuildSettings::kAssetsDir);
+    EXPECT_EQ(Resources::AssetsFolderBeside({}), BuildSettings::kAssetsDir);
 }
 
 }  // namespace

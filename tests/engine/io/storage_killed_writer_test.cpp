@@ -7,33 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/json.h"
 #include "engine/io/storage.h"
 #include "engine/testing/killed_child.h"
 #include "engine/testing/temp_data_folder.h"
+#include "engine/testing/versioned_text.h"
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kPayloadSize = 256 * 1024;
-
-// Every version is big enough that a kill often lands inside the write, and
-// its payload is derived from its number, so a mix of two versions shows.
-std::string VersionText(std::int64_t version) {
-    Json json = Json::object();
-    json["version"] = version;
-    json["payload"] = std::string(kPayloadSize, static_cast<char>('a' + version % 26));
-    return json.dump();
-}
-
-// Parses the file and returns its version when it is exactly one complete version.
-std::optional<std::int64_t> CompleteVersion(const std::string& text) {
-    const auto json = ParseJson(text);
-    if (!json.ok() || !json.value().contains("version")) return std::nullopt;
-    const auto version = json.value()["version"].get<std::int64_t>();
-    if (text != VersionText(version)) return std::nullopt;
-    return version;
-}
+using testing::CompleteVersion;
+using testing::VersionText;
 
 // Child: rewrites the file, reporting each version that Storage confirmed.
 // It stops on its own after a while in case the parent died.

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/backend/sdl/sdl_window_renderer.h"
+#include "engine/backend/sdl/window_icon.h"
+#include "engine/backend/sdl/window_points.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -73,6 +75,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    if (!options.icon.empty()) sdl::SetWindowIcon(opened->window, options.icon);
     SDL_SetRenderDrawBlendMode(opened->renderer, SDL_BLENDMODE_BLEND);
     return std::unique_ptr<SdlBackend>(
         new SdlBackend(opened->window, opened->renderer, options.offscreen, opened->software));
@@ -117,14 +120,13 @@ std::vector<SystemEvent> SdlBackend::PollEvents() {
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events; their mouse copies would count twice.
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-                events.push_back(PointerAt(
+                events.push_back(MouseAt(
                     event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                    static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                    event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-                events.push_back(PointerAt(PointerEvent::Kind::Move, static_cast<float>(event.motion.x),
-                                           static_cast<float>(event.motion.y)));
+                events.push_back(MouseAt(PointerEvent::Kind::Move, event.motion.x, event.motion.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
@@ -170,6 +172,14 @@ void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event, std::vector<SystemE
         default:
             break;
     }
+}
+
+SystemEvent SdlBackend::MouseAt(PointerEvent::Kind kind, int x, int y) const {
+    sdl::WindowScale scale;
+    SDL_GetWindowSize(window_, &scale.pointsWide, &scale.pointsHigh);
+    SDL_GetRendererOutputSize(renderer_, &scale.pixelsWide, &scale.pixelsHigh);
+    const sdl::PixelPoint pixel = sdl::PointsToPixels(static_cast<float>(x), static_cast<float>(y), scale);
+    return PointerAt(kind, pixel.x, pixel.y);
 }
 
 void SdlBackend::OnFingerEvent(const SDL_TouchFingerEvent& event, std::vector<SystemEvent>& events) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ class SdlBackend final : public Backend {
         // Offscreen windows draw in software unless accelerated is asked for.
         RendererChoice renderer = RendererChoice::Automatic;
         std::string title = "Pomberly";
+        // An SVG file the window shows as its icon; none when empty.
+        std::filesystem::path icon;
     };
 
     // None (logged) when SDL cannot make the window or its renderer.
@@ -48,6 +51,8 @@ class SdlBackend final : public Backend {
   private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool offscreen, bool software);
     void OnWindowEvent(const SDL_WindowEvent& event, std::vector<SystemEvent>& events);
+    // A mouse position arrives in window points; the game works in drawable pixels.
+    SystemEvent MouseAt(PointerEvent::Kind kind, int x, int y) const;
     void OnFingerEvent(const SDL_TouchFingerEvent& event, std::vector<SystemEvent>& events);
     // The texture this frame is drawn into, matching the frame area; null
     // when the renderer cannot draw into textures (frames then go straight to

@@ -38,7 +38,9 @@ std::string GlRendererName() {
 }
 
 SDL_Window* CreateWindow(const WindowRequest& request) {
-    const Uint32 flags = request.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+    // A high-DPI screen gives the window more pixels than points; the game
+    // draws at the pixels, so its vector sprites stay sharp there.
+    const Uint32 flags = (request.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE) | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           request.width, request.height, flags);
     if (window == nullptr) {
