@@ -45,6 +45,15 @@ void CheckServerTime(game_testing::GameRun& run, platform::CloudFunctions& funct
 
 }  // namespace
 
+void StartStoreAndBuyLasers(game_testing::GameRun& run) {
+    engine::GameObject::Create("IAPManager")->AddComponent<IAPManager>();
+    run.Step(3);
+    if (IAPManager::instance != nullptr)
+        IAPManager::instance->PurchaseProduct(
+            IAPManager::ProductId("laser10"), [] {}, "Fuzz");
+    run.Step(3);
+}
+
 void FeedRemoteConfig(std::string_view input) {
     if (input.empty()) return;
     const bool cache = static_cast<unsigned char>(input.front()) % 2 == 1;
@@ -78,13 +87,8 @@ void FeedServicesFile(std::string_view input) {
     services.OpenSavedGame("PB_SaveGame", nullptr);
     services.ReportScore("stars", 1, nullptr);
     run.Step();
-    // The local store reads the same file: its start, one purchase and its delivery.
-    engine::GameObject::Create("IAPManager")->AddComponent<IAPManager>();
-    run.Step(2);
-    if (IAPManager::instance != nullptr)
-        IAPManager::instance->PurchaseProduct(
-            IAPManager::ProductId("laser10"), [] {}, "Fuzz");
-    run.Step(3);
+    // The local store reads the same file.
+    StartStoreAndBuyLasers(run);
 }
 
 void FeedCloudFunctionsReply(std::string_view input) {

@@ -2,7 +2,15 @@
 
 #include <string_view>
 
+namespace game_testing {
+class GameRun;
+}
+
 namespace reader_fuzzing {
+
+// The local store's start (which delivers what is unfinished), one purchase
+// of lasers and its delivery.
+void StartStoreAndBuyLasers(game_testing::GameRun& run);
 
 // Remote configuration: the first byte picks "remote_config.json" (fetched,
 // activated and read by the game) or the client's cache of activated values.

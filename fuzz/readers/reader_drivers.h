@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace reader_fuzzing {
 
@@ -16,6 +17,9 @@ struct ReaderDriver {
 
 // Every driver, by the name of its fuzz target and corpus folder.
 std::span<const ReaderDriver> ReaderDrivers();
+
+// An input of two files: its first line (without the line break) and the rest.
+std::pair<std::string_view, std::string_view> SplitAtFirstLine(std::string_view input);
 
 // Aborts with the message when the condition fails.
 void Require(bool condition, const char* promise);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -13,6 +14,9 @@
 #include "progress/progress_data_ranges.h"
 #include "progress/progress_manager.h"
 #include "reader_drivers.h"
+#include "map/map_manager.h"
+#include "map/world_template.h"
+#include "screens/ui_settings_script.h"
 #include "services/consent_manager.h"
 
 namespace reader_fuzzing {
@@ -102,6 +106,50 @@ void FeedConsentFile(std::string_view input) {
     }
     if (consent->GetAnalyticsConsentStatus() == "no")
         Require(!consent->AnalyticsConsentCountsAsGiven(), "a refusal stands");
+}
+
+void FeedOlderConsentFiles(std::string_view input) {
+    const auto [consentOutcome, adConsentOutcome] = SplitAtFirstLine(input);
+    game_testing::GameRun run;
+    engine::Log::SetStderrEnabled(false);
+    std::ofstream(run.documentsFolder() / ConsentManager::coronaConsentFileName, std::ios::binary) << consentOutcome;
+    std::ofstream(run.documentsFolder() / ConsentManager::coronaAdConsentFileName, std::ios::binary)
+        << adConsentOutcome;
+
+    ConsentManager* consent = ConsentManager::Instance();
+    Require(consent != nullptr, "the consent manager starts");
+    const std::string status = consent->GetAnalyticsConsentStatus();
+    Require(status.empty() || status == "yes" || status == "no", "a status is an answer or none");
+    // Only a file that says yes somewhere can carry consent over.
+    if (consentOutcome.find("true") == std::string_view::npos &&
+        consentOutcome.find("yes") == std::string_view::npos)
+        Require(!consent->AnalyticsConsentCountsAsGiven(), "an older file without a yes never turns collection on");
+    auto written = engine::FromJsonText<ConsentManager::ConsentData>(run.dataFolder().ReadRaw("consentData.json"));
+    Require(written.ok() && written.value().analyticsConsent &&
+                written.value().analyticsConsent->consentStatus == status,
+            "the migrated answers are written as they are held");
+}
+
+void FeedResetCode(std::string_view input) {
+    const auto [typed, data] = SplitAtFirstLine(input);
+    game_testing::GameRun run;
+    engine::Log::SetStderrEnabled(false);
+    run.dataFolder().WriteRaw("data.json", data);
+    ProgressManager* store = ProgressManager::Instance();
+    Require(store != nullptr, "the store starts");
+    // A map as long as the shipped one, so every level's code is tried.
+    constexpr int kLevels = 800;
+    MapManager* map = engine::GameObject::Create("GameManager")->AddComponent<MapManager>();
+    WorldTemplate world;
+    world.children.emplace();
+    for (int k = 0; k < kLevels; ++k) world.children->push_back({"LevelPlaceholder" + std::to_string(k + 1), 0, 0});
+    map->worldPrefabs = {world};
+
+    const std::optional<std::int64_t> code = UISettingsScript::ParseResetCode(typed);
+    if (!code) return;
+    const int level = store->CheckAndValidateResetProgressCode(*code);
+    Require(level >= -1 && level < kLevels, "a code names a level of the map or none");
+    if (level > 0) store->ConstructResetProgress(level);
 }
 
 }  // namespace reader_fuzzing

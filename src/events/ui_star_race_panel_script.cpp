@@ -123,7 +123,7 @@ void UIStarRaceRocketScript::AnimatePlayerProgressDelta(int progressCount, int p
         .SetLink(engine::HandleOf(static_cast<engine::Object*>(gameObject())));
     engine::Text* stars = starsText;
     engine::Tween count = tweens
-                              .To([stars, progressCount] { return progressCount; },
+                              .To([progressCount] { return progressCount; },
                                   [stars](int value) {
                                       if (stars != nullptr) stars->SetText(Helper::GetFormattedScoreString(value));
                                   },

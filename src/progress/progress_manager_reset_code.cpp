@@ -63,7 +63,10 @@ int ProgressManager::CheckAndValidateResetProgressCode(std::int64_t userInputCod
     const std::int64_t progressId = GetProgressId();
     int result = -1;
     for (int level = 0; level < levels; ++level) {
-        const std::int64_t code = std::int64_t{level} * BuildSettings::kResetCodeMultiplier * progressId %
+        // Both factors reduced first: the product stays below 2^62 for any
+        // id a file holds, and the remainder is the one of the full product.
+        const std::int64_t code = std::int64_t{level} * BuildSettings::kResetCodeMultiplier %
+                                  BuildSettings::kResetCodeModulus * (progressId % BuildSettings::kResetCodeModulus) %
                                   BuildSettings::kResetCodeModulus;
         if (code == userInputCode) result = level;
     }

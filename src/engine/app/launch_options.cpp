@@ -172,7 +172,12 @@ std::optional<std::chrono::system_clock::time_point> LaunchOptions::ParseUtcDate
     if (!y || !mo || !d || !h || !mi || !s || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
     const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
     if (!date.ok()) return std::nullopt;
-    return sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
+    const sys_seconds instant = sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
+    // The clock counts nanoseconds: only about 1678 to 2262 fit.
+    if (instant < ceil<seconds>(system_clock::time_point::min()) ||
+        instant > floor<seconds>(system_clock::time_point::max()))
+        return std::nullopt;
+    return instant;
 }
 
 std::string LaunchOptions::FormatUtcDateTime(std::chrono::system_clock::time_point instant) {

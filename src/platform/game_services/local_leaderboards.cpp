@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/io/json.h"
@@ -34,7 +35,8 @@ bool LocalLeaderboards::Record(std::string_view fileName, std::string_view leade
     Standing& standing = boards[std::string(leaderboardId)];
     standing.bestScore = standing.reports == 0 ? score : std::max(standing.bestScore, score);
     standing.lastScore = score;
-    ++standing.reports;
+    // A count read at the top of its type stays there.
+    if (standing.reports < std::numeric_limits<std::int64_t>::max()) ++standing.reports;
     return engine::Storage::WriteText(fileName, engine::ToJsonText(boards)).ok();
 }
 

@@ -78,8 +78,14 @@ StoredNotification ToStored(const PendingNotification& entry) {
 }
 
 PendingNotification FromStored(const StoredNotification& stored) {
+    // Seconds the clock cannot hold are brought to its ends.
+    constexpr std::int64_t kClockSeconds = std::chrono::duration_cast<seconds>(system_clock::duration::max()).count();
+    const std::int64_t delivery = std::clamp<std::int64_t>(stored.deliveryUnixSeconds, -kClockSeconds, kClockSeconds);
+    if (delivery != stored.deliveryUnixSeconds)
+        engine::Log::Warning(fmt::format("notifications.json: delivery at {} s brought into the clock's range",
+                                         stored.deliveryUnixSeconds));
     LocalNotification n{stored.channelId, stored.title,       stored.body, stored.smallIcon,
-                        stored.largeIcon, stored.badgeNumber, system_clock::time_point{seconds{stored.deliveryUnixSeconds}}};
+                        stored.largeIcon, stored.badgeNumber, system_clock::time_point{seconds{delivery}}};
     return {std::move(n), stored.scheduled};
 }
 

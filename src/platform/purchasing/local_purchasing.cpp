@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -218,7 +219,9 @@ void LocalPurchasing::InitiatePurchase(std::string_view productId) {
         engine::Log::Warning("services.json: unknown outcome " + behaviour.outcome + ", Approved used");
     // Paid from here on: the transaction is kept before the game hears of it.
     TransactionsFile file = LoadTransactions();
-    const std::int64_t number = ++file.lastTransactionNumber;
+    // A number read at the top of its type stays there; the time keeps the id new.
+    if (file.lastTransactionNumber < std::numeric_limits<std::int64_t>::max()) ++file.lastTransactionNumber;
+    const std::int64_t number = file.lastTransactionNumber;
     std::string transactionId = fmt::format("local-{}-{}", UnixMillisNow(), number);
     file.transactions.push_back({transactionId, id, false});
     SaveTransactions(file);
