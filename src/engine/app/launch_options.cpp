@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/app/input_script.h"
+#include "engine/core/clock.h"
 
 namespace engine {
 namespace {
@@ -127,7 +128,10 @@ Result<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_view>& 
         } else if (flag == "--start-time") {
             const auto text = value();
             const auto start = text ? ParseUtcDateTime(*text) : std::nullopt;
-            if (!start) return fail("--start-time needs a UTC date and time, YYYY-MM-DDTHH:MM:SSZ");
+            if (!start) {
+                return fail("--start-time needs a UTC date and time, YYYY-MM-DDTHH:MM:SSZ, from " +
+                            ClockRange::Description());
+            }
             options.startTime = start;
         } else if (flag == "--renderer") {
             const auto text = value();
@@ -170,7 +174,9 @@ std::optional<std::chrono::system_clock::time_point> LaunchOptions::ParseUtcDate
     if (!y || !mo || !d || !h || !mi || !s || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
     const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
     if (!date.ok()) return std::nullopt;
-    return sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
+    // Counted in seconds first: the clock's nanoseconds cannot hold every year the digits can.
+    const sys_seconds instant = sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
+    return ClockRange::FromUnixSeconds(instant.time_since_epoch().count());
 }
 
 std::string LaunchOptions::FormatUtcDateTime(std::chrono::system_clock::time_point instant) {

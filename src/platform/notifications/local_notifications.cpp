@@ -79,7 +79,9 @@ StoredNotification ToStored(const PendingNotification& entry) {
 
 PendingNotification FromStored(const StoredNotification& stored) {
     LocalNotification n{stored.channelId, stored.title,       stored.body, stored.smallIcon,
-                        stored.largeIcon, stored.badgeNumber, system_clock::time_point{seconds{stored.deliveryUnixSeconds}}};
+                        stored.largeIcon, stored.badgeNumber,
+                        *engine::ClockRange::FromUnixSeconds(engine::ClockRange::ClampUnixSeconds(
+                            stored.deliveryUnixSeconds, "notifications.json: deliveryUnixSeconds"))};
     return {std::move(n), stored.scheduled};
 }
 
@@ -90,9 +92,13 @@ LocalNotifications::LocalNotifications() {
 }
 
 void LocalNotifications::Load() {
+    unreadable_ = false;
     const auto text = engine::Storage::ReadTextResult(kStateFile);
     if (!text.ok()) {
-        if (!text.missing()) engine::Log::Warning("notifications.json unreadable: " + text.error());
+        if (!text.missing()) {
+            engine::Log::Warning("notifications.json unreadable, left as it is: " + text.error());
+            unreadable_ = text.kind() == engine::ErrorKind::Io;
+        }
         return;
     }
     const auto state = engine::FromJsonText<StoredState>(text.value());
@@ -115,6 +121,7 @@ void LocalNotifications::Load() {
 }
 
 void LocalNotifications::Save() const {
+    if (unreadable_) return;
     StoredState state;
     state.permission = std::string(NotificationPermissionStatusName(permission_));
     for (const NotificationChannel& c : channels_) state.channels.push_back({c.id, c.name, c.description});
