@@ -47,6 +47,9 @@ void GameManager::Awake() {
 
     if (!ClaimPersistentInstance(instance, this)) return;
     isInstance_ = true;
+    // Before anything below can send an event: collection follows the stored
+    // choice from the first one on.
+    ApplyStoredConsent();
 
     mapManager = GetComponent<MapManager>();
     playManager = GetComponent<PlayManager>();
@@ -71,10 +74,9 @@ void GameManager::Start() {
         });
 
     engine::Templates::Instantiate(appsFlyerObjectPrefab);
-    platform::Analytics::Current().SetAnalyticsCollectionEnabled(true);
     // The steps below do not wait for the dependency check's answer.
     ResolveServiceDependencies();
-    PassStoredConsentToServices();
+    ConsentManager::Instance()->SendConsentInformationToFirebase();
     CreateNotificationsManager();
     SeedEngineRandom();
     engine::TweenManager::Instance().SetCapacity(kTweenCapacity, kSequenceCapacity);
@@ -146,10 +148,9 @@ void GameManager::ResolveServiceDependencies() {
         });
 }
 
-void GameManager::PassStoredConsentToServices() {
+void GameManager::ApplyStoredConsent() {
     ConsentManager* consent = ConsentManager::Instance();
     consent->PassAnalyticsConsentInformation(consent->AnalyticsConsentCountsAsGiven());
-    consent->SendConsentInformationToFirebase();
 }
 
 void GameManager::CreateNotificationsManager() {

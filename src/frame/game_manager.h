@@ -91,7 +91,7 @@ class GameManager : public engine::Component {
   private:
     static void ApplyTargetFrameRate();
     static void ResolveServiceDependencies();
-    static void PassStoredConsentToServices();
+    static void ApplyStoredConsent();
     void CreateNotificationsManager();
     static void SeedEngineRandom();
     void OpenLaunchScene();

@@ -1,8 +1,5 @@
 #include "map/map_world_template.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -20,9 +17,7 @@ engine::GameObject* Build(const WorldTemplate& world, engine::Vec3 position, eng
     canvas->SetRenderMode(engine::RenderMode::WorldSpace);
     canvas->SetSortingLayerName("Default");
     // Heights grow with the world number; the lower world draws last.
-    // Absurd heights stack worlds beyond what an int holds: they sort as the farthest.
-    const float height = std::isnan(position.y) ? 0.0f : std::clamp(position.y, -1e9f, 1e9f);
-    canvas->SetSortingOrder(-static_cast<int>(height));
+    canvas->SetSortingOrder(-static_cast<int>(position.y));
     engine::RectTransform* rect = canvas->rectTransform();
     rect->SetPivot({0.5f, 0});
     rect->SetSizeDelta({WorldTemplates::kWorldWidth, world.height});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,15 @@ inline constexpr std::string_view kResourceName = "worlds";
 // Every world is this wide: the camera's view across.
 inline constexpr float kWorldWidth = 15.36f;
 inline constexpr std::string_view kLevelPlaceholderName = "LevelPlaceholder";
+// What a template may hold, far beyond the shipped ones (158 worlds about 30
+// units tall): every world's height and position stacked stays an exact
+// float and fits an int where the map sorts by it.
+inline constexpr std::size_t kMaxWorlds = 2000;
+inline constexpr float kMaxWorldHeight = 1000;
 
+// Refuses a file with more than kMaxWorlds worlds; a height outside
+// 0..kMaxWorldHeight or a child beyond the world's width or height is
+// brought into range and logged.
 engine::Result<std::vector<WorldTemplate>> Read(std::string_view text);
 // The shipped templates; none (logged) when the file is missing or broken.
 std::vector<WorldTemplate> LoadBuiltIn();

@@ -8,6 +8,7 @@
 #include "frame/debug_console.h"
 #include "frame/persistent_singleton.h"
 #include "progress/progress_data_ranges.h"
+#include "progress/pulled_purchases.h"
 
 ProgressManager* ProgressManager::instance = nullptr;
 int ProgressManager::timesInstantiated = 0;
@@ -62,6 +63,11 @@ void ProgressManager::OnDestroy() { ReleaseInstance(instance, this); }
 void ProgressManager::LoadProgress() {
     DebugConsole::Log("Try to read progress file");
     FileRead main = ReadProgressFileNamed(gameDataFileName);
+    if (main.unreadable) {
+        savingDisabled_ = true;
+        DebugConsole::LogError("Cannot read the progress file " + PathOf(gameDataFileName) +
+                               "; it is left as it is and this run does not save progress");
+    }
     if (main.record) {
         DebugConsole::Log("Successfully read progress file");
         progress = std::move(*main.record);
@@ -82,7 +88,7 @@ void ProgressManager::LoadProgress() {
         }
         if (main.damaged) KeepDamagedProgressFile(gameDataFileName);
         if (backup.damaged) KeepDamagedProgressFile(localBackupGameDataFileName);
-        WriteProgressToFile();
+        if (!savingDisabled_) WriteProgressToFile();
     }
     // Left for the next write: the value can always be derived again.
     if (progress.activeLevel == 0) {
@@ -105,6 +111,9 @@ ProgressManager::FileRead ProgressManager::ReadProgressFileNamed(std::string_vie
     if (!text.ok()) {
         if (text.missing()) return {};
         DebugConsole::Log("Unreadable progress file " + PathOf(name) + ": " + text.error());
+        // A file refused for what it is (too long, a pipe) was looked at; one
+        // the system would not open may be perfectly good.
+        if (text.kind() == engine::ErrorKind::Io) return {.record = std::nullopt, .damaged = false, .unreadable = true};
         return {.record = std::nullopt, .damaged = true};
     }
     // An empty file holds nothing worth keeping.
@@ -142,6 +151,7 @@ void ProgressManager::GenerateStartingProgress() {
 }
 
 bool ProgressManager::WriteProgressText(std::string_view name) {
+    if (savingDisabled_) return false;
     const engine::WriteResult written = engine::Storage::WriteText(name, GetDataAsJson());
     if (!written.ok()) {
         DebugConsole::LogError("Could not write progress file " + PathOf(name) + ": " + written.error());
@@ -179,11 +189,20 @@ std::string ProgressManager::GetDataAsJson() const {
 }
 
 bool ProgressManager::SetProgressFromString(std::string_view source) {
+    return ReplaceProgressWith(source, false);
+}
+
+bool ProgressManager::SetProgressFromCloudString(std::string_view source) {
+    return ReplaceProgressWith(source, true);
+}
+
+bool ProgressManager::ReplaceProgressWith(std::string_view source, bool keepLocalPurchases) {
     auto parsed = ParseProgress(source);
     if (!parsed.ok()) {
         DebugConsole::Log("Could not set progress from string: " + parsed.error());
         return false;
     }
+    if (keepLocalPurchases) progress_records::KeepLocalPurchases(progress, parsed.value());
     progress = std::move(parsed).value();
     WriteProgressToFile();
     return true;

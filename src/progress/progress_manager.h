@@ -77,11 +77,17 @@ class ProgressManager : public engine::Component {
     bool WriteProgressToFile();
     bool WriteProgressToLocalBackupFile();
     bool HasUnsavedChanges() const { return hasUnsavedChanges_; }
+    // True when the progress file could not be read at start-up: the run
+    // plays on without saving.
+    bool IsSavingDisabled() const { return savingDisabled_; }
     // The same text WriteProgressToFile writes.
     std::string GetDataAsJson() const;
     // Replaces the state with the one parsed from source and writes it.
     // False, changing nothing, when source is empty or does not parse.
     bool SetProgressFromString(std::string_view source);
+    // The same for a copy pulled from the cloud, keeping every purchase the
+    // local state holds (progress_records::KeepLocalPurchases).
+    bool SetProgressFromCloudString(std::string_view source);
     // Deletes "data.json" and replaces the state with a fresh start, unwritten.
     void ClearProgressAndDeleteProgressFile();
     void DeleteProgressDataFile();
@@ -282,16 +288,19 @@ class ProgressManager : public engine::Component {
     static constexpr int kFreshGiftWheelLastUsed = 1488897410;
     static constexpr int kLevelsPerWorld = 11;
 
-    // What reading one progress file gave: the record, and whether an existing
-    // file failed to load (broken or unreadable) and so deserves keeping.
+    // What reading one progress file gave: the record, whether an existing
+    // file was read and found broken (and so deserves keeping), and whether it
+    // could not be read at all (permissions, an input/output error).
     struct FileRead {
         std::optional<ProgressData> record;
         bool damaged = false;
+        bool unreadable = false;
     };
     FileRead ReadProgressFileNamed(std::string_view name) const;
     void LoadProgress();
     void KeepDamagedProgressFile(std::string_view name);
     bool WriteProgressText(std::string_view name);
+    bool ReplaceProgressWith(std::string_view source, bool keepLocalPurchases);
 
     // The level's record after padding; null (logged) for a level below 1.
     LevelData* PaddedLevel(int level, const char* operation);
@@ -300,4 +309,7 @@ class ProgressManager : public engine::Component {
 
     bool hasUnsavedChanges_ = false;
     int heldWrites_ = 0;
+    // Set when "data.json" exists but cannot be read: whatever it holds is
+    // the player's, so this run neither moves nor overwrites it.
+    bool savingDisabled_ = false;
 };

@@ -25,9 +25,19 @@ static_assert(BuildSettings::kResetCodeModulus > 0 && BuildSettings::kResetCodeM
 static_assert(BuildSettings::kResetCodeBound > 0 &&
                   BuildSettings::kResetCodeBound < BuildSettings::kResetCodeModulus,
               "the reset code bound must lie below the modulus");
-// level x multiplier x progress id must not overflow for any level a map can hold.
+// level x multiplier must not overflow for any level a map can hold.
 static_assert(BuildSettings::kResetCodeMultiplier < INT64_MAX / (kProgressIdEnd * 100'000LL),
               "the reset code multiplier is too large");
+
+// (level x multiplier x progress id) modulo the modulus, with both factors
+// reduced first: each stays below the 31-bit modulus, so the product fits in
+// 64 bits whatever id a progress file holds, and for every product that fits
+// the remainder is the same as the direct one.
+std::int64_t ResetCodeOf(int level, std::int64_t progressId) {
+    constexpr std::int64_t modulus = BuildSettings::kResetCodeModulus;
+    const std::int64_t levelFactor = std::int64_t{level} * BuildSettings::kResetCodeMultiplier % modulus;
+    return levelFactor * (progressId % modulus) % modulus;
+}
 
 int StarBorderOrPastTable(int index) {
     const auto& borders = ProgressManager::starBorders;
@@ -63,12 +73,7 @@ int ProgressManager::CheckAndValidateResetProgressCode(std::int64_t userInputCod
     const std::int64_t progressId = GetProgressId();
     int result = -1;
     for (int level = 0; level < levels; ++level) {
-        // Both factors reduced first: the product stays below 2^62 for any
-        // id a file holds, and the remainder is the one of the full product.
-        const std::int64_t code = std::int64_t{level} * BuildSettings::kResetCodeMultiplier %
-                                  BuildSettings::kResetCodeModulus * (progressId % BuildSettings::kResetCodeModulus) %
-                                  BuildSettings::kResetCodeModulus;
-        if (code == userInputCode) result = level;
+        if (ResetCodeOf(level, progressId) == userInputCode) result = level;
     }
     return result;
 }

@@ -69,8 +69,8 @@ std::string UISettingsScript::TechnicalInfoText() {
     return "Version: " + engine::DeviceInfo::AppVersion() +
            "\nDevice: " + Helper::CapStringToLength(engine::DeviceInfo::Model(), kDeviceTextLength) +
            "\nOS: " + Helper::CapStringToLength(engine::DeviceInfo::OperatingSystem(), kDeviceTextLength) +
-           "\nPID: " + progressId + "\nAID: " + platform::Attribution::Current().GetDeviceId() +
-           "\nFID: " + FirebaseHelper::GetFirebaseInstanceId() +
+           "\nPID: " + progressId + "\nAID: " + Helper::CapStringToLength(platform::Attribution::Current().GetDeviceId(), kDeviceTextLength) +
+           "\nFID: " + Helper::CapStringToLength(FirebaseHelper::GetFirebaseInstanceId(), kDeviceTextLength) +
            "\nLocal Now: " + UtcDateTime(Helper::getUTCTimeStamp()) +
            "\nLast Server: " + UtcDateTime(lastServer) + " (" + (clockRight ? "1" : "0") + ")";
 }

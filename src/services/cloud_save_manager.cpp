@@ -11,6 +11,7 @@
 #include "frame/text_form.h"
 #include "progress/progress_manager.h"
 #include "services/google_play_saved_games_helper.h"
+#include "services/unreadable_cloud_copy.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ bool CloudSaveManager::PullProgressFromCloudAndRestartGame() {
         SetPullFlag(false);
         return false;
     }
-    if (!progress->SetProgressFromString(offeredCloudProgress_)) {
+    if (!progress->SetProgressFromCloudString(offeredCloudProgress_)) {
         SetPullFlag(false);
         return false;
     }
@@ -102,6 +103,7 @@ void CloudSaveManager::ResolveConflictForCloudProgress(std::string_view value, s
                       std::string(changeReason));
     const std::string local = LocalProgressText();
     if (value == local) return;
+    if (UnreadableCloudCopy::KeepIfUnreadable(value, "cloud key-value copy")) return;
     const std::int64_t valueHighness = GetProgressHighness(value);
     const std::int64_t localHighness = GetProgressHighness(local);
     // The cloud's text wins a tie.

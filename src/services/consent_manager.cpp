@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/io/storage.h"
 #include "frame/debug_console.h"
 #include "frame/firebase_helper.h"
@@ -38,6 +39,20 @@ void ConsentManager::Awake() {
 
 void ConsentManager::OnDestroy() {
     ReleaseInstance(instance, this);
+}
+
+void ConsentManager::Update() {
+    if (writePending_ && engine::Time::realtimeSinceStartupAsDouble() - lastWriteAttempt_ >= kWriteRetrySeconds) {
+        RetryPendingWrite();
+    }
+}
+
+void ConsentManager::OnApplicationPause(bool paused) {
+    if (paused) RetryPendingWrite();
+}
+
+void ConsentManager::OnApplicationQuit() {
+    RetryPendingWrite();
 }
 
 std::string ConsentManager::GetAnalyticsConsentStatus() const {
@@ -103,6 +118,7 @@ void ConsentManager::PassAnalyticsConsentInformation(bool outcome) {
 bool ConsentManager::AnalyticsConsentCountsAsGiven() const {
     const std::string status = GetAnalyticsConsentStatus();
     if (!status.empty()) return status != "no";
+    if (answerMayBeLost_) return false;
     // Whatever was kept counts, even a pipe that stood in the file's place.
     std::error_code error;
     return !std::filesystem::exists(

@@ -54,7 +54,9 @@ class ConsentManager : public engine::Component {
 
     std::string GetAnalyticsConsentStatus() const;
     // Whether the services may collect: an unanswered question counts as
-    // consent, except after a damaged consent file (above).
+    // consent, except when an answer may have been lost: after a damaged or
+    // unreadable consent file or older version's file, or while a kept copy
+    // of one exists (above).
     bool AnalyticsConsentCountsAsGiven() const;
     std::string GetAdConsentStatus() const;
     std::string GetAgePrivacyAndTermsConsentStatus() const;
@@ -84,22 +86,41 @@ class ConsentManager : public engine::Component {
   protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
   private:
-    // What reading the consent file gave: the record, or whether a file that
-    // exists could not be used.
+    // What reading the consent file gave: the record, whether a file that
+    // was read could not be used, and whether one exists that could not be
+    // read at all (it is left where it is).
     struct ConsentFileRead {
         std::optional<ConsentData> record;
         bool damaged = false;
+        bool unreadable = false;
     };
+    // How often a write that failed is tried again, in seconds of real time.
+    static constexpr double kWriteRetrySeconds = 5;
     void LoadConsent();
     ConsentFileRead ReadConsentFile() const;
     // Moves the damaged file aside; false (logged) when it stays in place.
     bool KeepDamagedConsentFile() const;
     // The older version's two files as one record; none unless both read.
-    std::optional<ConsentData> RecoverCoronaConsent() const;
-    std::optional<CoronaConsent> ReadCoronaFile(const char* fileName) const;
+    std::optional<ConsentData> RecoverCoronaConsent();
+    // The outcome of one of the older version's files; none when it is
+    // missing or damaged (a damaged one marks the answer as maybe lost).
+    std::optional<bool> ReadCoronaFile(const char* fileName);
+    // Writes the record; a failure is logged and tried again later (and a
+    // refusal that cannot be written is marked so that the next start does
+    // not read consent).
     void WriteConsentFile();
+    void RetryPendingWrite();
+    void MarkUnwrittenRefusal();
     static ConsentData StartingRecord();
     void SendStatusEvent(std::string_view eventName, const std::string& status) const;
+
+    // Set when the stored answer may have been a refusal this run cannot see.
+    bool answerMayBeLost_ = false;
+    bool writePending_ = false;
+    double lastWriteAttempt_ = 0;
 };

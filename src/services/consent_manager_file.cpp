@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/core/time.h"
 #include "engine/io/documents_folder.h"
 #include "engine/io/json.h"
 #include "engine/io/storage.h"
@@ -38,14 +39,20 @@ void ConsentManager::LoadConsent() {
     if (stored.record) {
         DebugConsole::Log("Successfully read Consent file");
         consentData = std::move(*stored.record);
-    } else if (stored.damaged) {
+    } else if (stored.damaged || stored.unreadable) {
         // No migration: the older files may say yes where this one said no.
+        // Whether or not the file can be kept aside, its answer is unknown.
+        answerMayBeLost_ = true;
         consentData = StartingRecord();
-        if (KeepDamagedConsentFile()) {
-            DebugConsole::Log(
-                "Consent file damaged; analytics stays off until answered in the consent settings");
-            WriteConsentFile();
-        }
+        DebugConsole::Log("Consent file damaged; analytics stays off until answered in the consent settings");
+        if (stored.damaged && KeepDamagedConsentFile()) WriteConsentFile();
+    } else if (engine::Storage::Exists(damagedConsentDataFileName)) {
+        // A refusal that could not be written left its mark here; the older
+        // files are not asked either.
+        answerMayBeLost_ = true;
+        consentData = StartingRecord();
+        DebugConsole::Log("Consent file not found after a damaged one; analytics stays off until answered");
+        WriteConsentFile();
     } else {
         DebugConsole::Log("Consent file not found, trying to read Corona Consent instead");
         if (auto recovered = RecoverCoronaConsent()) {
@@ -66,6 +73,8 @@ ConsentManager::ConsentFileRead ConsentManager::ReadConsentFile() const {
     if (!text.ok()) {
         if (text.missing()) return {};
         DebugConsole::LogError("Consent file could not be read: " + text.error());
+        // One the system would not open may hold a good answer: it stays.
+        if (text.kind() == engine::ErrorKind::Io) return {.record = std::nullopt, .damaged = false, .unreadable = true};
         return {.record = std::nullopt, .damaged = true};
     }
     auto json = engine::ParseJson(text.value());
@@ -88,7 +97,7 @@ bool ConsentManager::KeepDamagedConsentFile() const {
     return kept.ok();
 }
 
-std::optional<CoronaConsent> ConsentManager::ReadCoronaFile(const char* fileName) const {
+std::optional<bool> ConsentManager::ReadCoronaFile(const char* fileName) {
     const std::string folder = engine::DocumentsFolder::Path().string();
     const std::string candidates[] = {fileName, std::string("Documents/") + fileName};
     for (const std::string& relative : candidates) {
@@ -96,28 +105,31 @@ std::optional<CoronaConsent> ConsentManager::ReadCoronaFile(const char* fileName
         auto text = engine::DocumentsFolder::ReadText(relative, CoronaConsent::kMaxFileBytes);
         if (!text.ok()) {
             DebugConsole::Log("Could not read Corona Consent from above file");
+            // A file that is there but cannot be read may hold a refusal.
+            if (!text.missing()) answerMayBeLost_ = true;
             continue;
         }
         DebugConsole::Log("SUCCESS: " + text.value());
-        auto parsed = engine::FromJsonText<CoronaConsent>(text.value());
-        if (!parsed.ok()) {
-            DebugConsole::Log("Erroneous corona data string: " + parsed.error());
+        auto outcome = CoronaConsentOutcome(text.value());
+        if (!outcome.ok()) {
+            DebugConsole::Log("Erroneous corona data string: " + outcome.error());
+            answerMayBeLost_ = true;
             return std::nullopt;
         }
-        return std::move(parsed).value();
+        return outcome.value();
     }
     return std::nullopt;
 }
 
-std::optional<ConsentData> ConsentManager::RecoverCoronaConsent() const {
+std::optional<ConsentData> ConsentManager::RecoverCoronaConsent() {
     const auto consent = ReadCoronaFile(coronaConsentFileName);
     if (!consent) return std::nullopt;
     const auto adConsent = ReadCoronaFile(coronaAdConsentFileName);
     if (!adConsent) return std::nullopt;
     ConsentData recovered = StartingRecord();
-    recovered.analyticsConsent->consentStatus = YesOrNo(consent->consentOutcomeBoolean);
-    recovered.agePrivacyAndTermsConsent->consentStatus = YesOrNo(consent->consentOutcomeBoolean);
-    recovered.adConsent->consentStatus = YesOrNo(adConsent->consentOutcomeBoolean);
+    recovered.analyticsConsent->consentStatus = YesOrNo(*consent);
+    recovered.agePrivacyAndTermsConsent->consentStatus = YesOrNo(*consent);
+    recovered.adConsent->consentStatus = YesOrNo(*adConsent);
     return recovered;
 }
 
@@ -129,9 +141,27 @@ ConsentData ConsentManager::StartingRecord() {
 
 void ConsentManager::WriteConsentFile() {
     ConsentTexts::FillIn(consentData, ConsentSettings::Current());
-    // The answer stays in memory even when the write fails; the failure is logged.
+    lastWriteAttempt_ = engine::Time::realtimeSinceStartupAsDouble();
+    // The answer stays in memory even when the write fails; the failure is
+    // logged and the write tried again.
     const engine::WriteResult written = engine::Storage::WriteText(consentDataFileName, engine::ToJsonText(consentData));
-    if (!written.ok()) DebugConsole::LogError("Consent file could not be written: " + written.error());
+    writePending_ = !written.ok();
+    if (written.ok()) return;
+    DebugConsole::LogError("Consent file could not be written: " + written.error());
+    if (GetAnalyticsConsentStatus() == "no") MarkUnwrittenRefusal();
+}
+
+void ConsentManager::MarkUnwrittenRefusal() {
+    // The file on disk may still say yes. Moving it aside needs no space, and
+    // a kept copy (or an empty mark where none was) reads as unanswered with
+    // collection off at the next start: never as consent.
+    if (engine::Storage::Exists(damagedConsentDataFileName)) return;
+    const bool moved = engine::Storage::Exists(consentDataFileName) && KeepDamagedConsentFile();
+    if (!moved) engine::Storage::AppendText(damagedConsentDataFileName, "");
+}
+
+void ConsentManager::RetryPendingWrite() {
+    if (writePending_) WriteConsentFile();
 }
 
 void ConsentManager::ClearConsentAndDeleteConsentFile() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/io/json.h"
 
@@ -21,3 +22,9 @@ struct CoronaConsent {
 
 POMBERLY_JSON_RECORD(CoronaConsent, consentTextVersion, consentText, consentOutcomeString, consentOutcomeBoolean,
                      timeStamp)
+
+// The outcome an older version's consent file holds, in each form that
+// version wrote it: "consentOutcomeBoolean" as a boolean or as the text
+// "true" or "false". Only the outcome is used, so the other fields may hold
+// anything. Why not, when the text holds no outcome.
+engine::Result<bool> CoronaConsentOutcome(std::string_view text);

@@ -11,6 +11,7 @@
 #include "services/cloud_save_manager.h"
 #include "services/cloud_save_status.h"
 #include "services/game_services_helper.h"
+#include "services/unreadable_cloud_copy.h"
 #include "ui/popup_details.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
@@ -106,6 +107,8 @@ void GooglePlaySavedGamesHelper::OnSavedGameRead(const platform::SavedGameMetada
         Write(game, kCorruptData);
     } else if (BuildSettings::kDevelopmentBuild && isForceWriteEmptyData) {
         Write(game, "");
+    } else if (UnreadableCloudCopy::KeepIfUnreadable(read.data, "cloud saved game")) {
+        cloudSaveStatus = CloudSaveStatus::kError;
     } else if (cloudHighness >= localHighness) {
         if (localHighness < cloudHighness && !progress->GetHasUserBeenAskedToPullFromCloud()) {
             SetPullFlag(true);

@@ -73,4 +73,17 @@ TEST(LocalAttributionDeviceIdTest, TheIdIsMadeOnceAndKeptInItsFileAcrossClients)
     EXPECT_EQ(platform::LocalAttribution().GetDeviceId(), "1650000000000-42");
 }
 
+// A megabyte of bytes that are no text is no id: it is kept aside and a new
+// id of the usual length takes its place, so nothing shows the megabyte.
+TEST(LocalAttributionDeviceIdTest, AFileFarLongerThanAnyIdIsKeptAsideForANewId) {
+    engine::testing::HeadlessGame game;
+    const std::string junk(std::size_t{1} << 20, '\xff');
+    game.dataFolder().WriteRaw("attribution_id.txt", junk);
+    const std::string id = platform::LocalAttribution().GetDeviceId();
+    EXPECT_LE(id.size(), platform::LocalAttribution::kMaxDeviceIdBytes);
+    EXPECT_NE(id.find('-'), std::string::npos) << id;
+    EXPECT_EQ(game.dataFolder().ReadRaw("attribution_id.txt"), id);
+    EXPECT_EQ(game.dataFolder().ReadRaw("attribution_id.txt.corrupt"), junk);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/game_services/local_cloud_key_value_store.h"
+#include "platform/game_services/local_leaderboards.h"
 
 namespace {
 
@@ -126,6 +128,31 @@ TEST_F(LocalGameServicesTest, LeaderboardKeepsTheBestScoreAndSurvivesADamagedFil
     EXPECT_EQ(engine::Json::parse(game.dataFolder().ReadRaw("cloud/leaderboards.json")),
               engine::Json::parse(R"({"stars": {"bestScore": 7, "lastScore": 7, "reports": 1}})"));
     EXPECT_EQ(game.dataFolder().ReadRaw("cloud/leaderboards.json.corrupt"), "{broken");
+}
+
+TEST_F(LocalGameServicesTest, ReportCountAtTheTopOfItsTypeStaysInTheCountedRange) {
+    ASSERT_TRUE(SignIn());
+    constexpr auto kMax = platform::LocalLeaderboards::kMaxReports;
+    struct Case {
+        const char* reports;
+        std::int64_t after;
+    };
+    const Case cases[] = {
+        {"9223372036854775807", kMax},
+        {"18446744073709551615", kMax},
+        {"-9223372036854775808", 1},
+        {"41", 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reports);
+        game.dataFolder().WriteRaw("cloud/leaderboards.json",
+                                   std::string(R"({"stars": {"bestScore": 50, "lastScore": 50, "reports": )") +
+                                       c.reports + "}}");
+        ASSERT_TRUE(Report(60));
+        const auto file = engine::Json::parse(game.dataFolder().ReadRaw("cloud/leaderboards.json"));
+        EXPECT_EQ(file["stars"]["reports"].get<std::int64_t>(), c.after);
+        EXPECT_EQ(file["stars"]["bestScore"], 60);
+    }
 }
 
 TEST_F(LocalGameServicesTest, LeaderboardScreenShowsTheBestScoreUntilClosed) {

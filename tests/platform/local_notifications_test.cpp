@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/testing/headless_game.h"
@@ -113,6 +115,32 @@ TEST_F(LocalNotificationsTest, DamagedFileIsKeptAsideAndTheServiceStartsAfresh) 
     LocalNotifications service;
     EXPECT_TRUE(service.Pending().empty());
     EXPECT_EQ(game.dataFolder().ReadRaw("notifications.json.corrupt"), "{\"pending\": [");
+}
+
+// Seconds since 1970 the clock cannot hold are brought to the nearer end of
+// its range as the file is read, and the entry is kept.
+TEST_F(LocalNotificationsTest, DeliveryTimesOutsideTheClocksRangeAreClampedAsTheyAreRead) {
+    using Range = engine::ClockRange;
+    struct Case {
+        const char* seconds;
+        std::int64_t kept;
+    };
+    const Case cases[] = {
+        {"9223372036854775807", Range::kLatestUnixSeconds},
+        {"-9223372036854775808", Range::kEarliestUnixSeconds},
+        {"10000000000000", Range::kLatestUnixSeconds},
+        {"-10000000000000", Range::kEarliestUnixSeconds},
+        {"1749981660", 1749981660},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        game.dataFolder().WriteRaw("notifications.json",
+                                   std::string(R"({"pending":[{"title":"Far","deliveryUnixSeconds":)") + c.seconds + "}]}");
+        LocalNotifications service;
+        ASSERT_EQ(service.Pending().size(), 1u);
+        EXPECT_EQ(service.Pending()[0].notification.deliveryTime, system_clock::time_point{seconds{c.kept}});
+        service.CancelAll();
+    }
 }
 
 }  // namespace

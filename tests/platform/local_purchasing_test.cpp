@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/json.h"
+#include "engine/testing/file_size_limit.h"
 #include "engine/testing/headless_game.h"
 
 namespace {
@@ -159,6 +162,48 @@ TEST_F(LocalPurchasingTest, AnUnfinishedTransactionComesBackAtTheNextStartUntilF
         }
         EXPECT_EQ(Transactions()["transactions"][0]["finished"], true);
     }
+}
+
+TEST_F(LocalPurchasingTest, LastTransactionNumberAtTheTopOfItsTypeStaysInTheCountedRange) {
+    for (const char* number : {"9223372036854775807", "-9223372036854775808", "18446744073709551615"}) {
+        SCOPED_TRACE(number);
+        listener->delivered.clear();
+        game.dataFolder().WriteRaw(LocalPurchasing::kTransactionsFile,
+                                   std::string(R"({"lastTransactionNumber":)") + number + R"(,"transactions":[]})");
+        auto store = Start();
+        store->InitiatePurchase(kLasers);
+        game.Step();
+        ASSERT_EQ(listener->delivered.size(), 1u);
+        const std::int64_t kept = Transactions()["lastTransactionNumber"].get<std::int64_t>();
+        EXPECT_GE(kept, 1);
+        EXPECT_LE(kept, std::int64_t{1} << 53);
+        EXPECT_TRUE(listener->delivered[0].transactionId.ends_with("-" + std::to_string(kept)));
+    }
+}
+
+TEST_F(LocalPurchasingTest, ADamagedTransactionsFileIsKeptAsADamagedCopy) {
+    const std::string cut = R"({"lastTransactionNumber":4,"transactions":[{"transactionId":"local-1-4","productId")";
+    game.dataFolder().WriteRaw(LocalPurchasing::kTransactionsFile, cut);
+    auto store = Start();
+    store->InitiatePurchase(kLasers);
+    game.Step();
+    EXPECT_EQ(game.dataFolder().ReadRaw(std::string(LocalPurchasing::kTransactionsFile) + ".corrupt"), cut);
+    EXPECT_EQ(listener->delivered.size(), 1u) << "a fresh file takes the next purchase";
+}
+
+// A store that cannot record a transaction (the disk is full) takes no
+// payment: nothing is granted that the next start would not know of.
+TEST_F(LocalPurchasingTest, APurchaseTheStoreCannotRecordFails) {
+    auto store = Start();
+    {
+        engine::testing::FileSizeLimit full(8);
+        store->InitiatePurchase(kLasers);
+    }
+    game.Step(2);
+    EXPECT_TRUE(listener->delivered.empty());
+    ASSERT_EQ(listener->failures.size(), 1u);
+    EXPECT_EQ(listener->failures[0].second, PurchaseFailureReason::Unknown);
+    EXPECT_FALSE(std::filesystem::exists(game.dataFolder().PathOf(LocalPurchasing::kTransactionsFile)));
 }
 
 TEST_F(LocalPurchasingTest, TransactionsOfTheServicesFileAreDeliveredAtStartUntilFinished) {

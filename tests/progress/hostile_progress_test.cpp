@@ -4,6 +4,9 @@
 #include <limits>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "progress/progress_data_ranges.h"
 #include "progress_store_fixture.h"
 
@@ -59,6 +62,13 @@ TEST_F(HostileProgressTest, NumbersOutsideTheirRangeAreClampedAndLogged) {
              EXPECT_EQ(store.GetLaserCount(), 0);
              EXPECT_EQ(store.progress.spinCount, Ranges::kMaxCount);
          }},
+        {"numbers wider than their fields",
+         R"({"laserCount":4294967296,"levels":[{"name":"Level1","stars":3,"highScore":3000000000}]})",
+         [](ProgressManager& store) {
+             EXPECT_EQ(store.GetLaserCount(), Ranges::kMaxCount);
+             EXPECT_EQ(store.GetHighScore(1), Ranges::kMaxCount);
+             EXPECT_EQ(store.GetStarCount(1), 3);
+         }},
         {"64-bit scores", R"({"championsLeagueHighScore":-9223372036854775808})",
          [](ProgressManager& store) { EXPECT_EQ(store.GetChampionsLeagueHighScore(), 0); }},
         {"event progress",
@@ -88,7 +98,6 @@ TEST_F(HostileProgressTest, FilesNoRealPlayerHasAreKeptAndTheBackupLoaded) {
          R"({"laserCount":1})" + std::string(ProgressManager::maxProgressFileBytes, ' '),
          {}},
         {"nested too deep", R"({"levels":)" + std::string(100000, '[') + "}", {}},
-        {"an integer too wide for its field", R"({"laserCount":4294967296})", {}},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.family);
@@ -100,6 +109,24 @@ TEST_F(HostileProgressTest, FilesNoRealPlayerHasAreKeptAndTheBackupLoaded) {
         EXPECT_EQ(folder.ReadRaw("data.json.corrupt"), c.text);
         EXPECT_EQ(FileRecord().laserCount, 22);
     }
+}
+
+// Root reads any file, so this runs only as an ordinary user.
+TEST_F(HostileProgressTest, FileThatCannotBeOpenedIsNeitherMovedNorOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
+    const std::string text = R"({"laserCount":7})";
+    folder.WriteRaw("data.json", text);
+    folder.WriteRaw("data_backup.json", R"({"laserCount":22})");
+    ::chmod(folder.PathOf("data.json").c_str(), 0);
+    ProgressManager& store = RestartedStore();
+    EXPECT_TRUE(store.IsSavingDisabled());
+    EXPECT_EQ(store.GetLaserCount(), 22) << "the backup is played";
+    store.AddToLaserCount(3);
+    EXPECT_FALSE(store.WriteProgressToFile());
+    EXPECT_FALSE(FileExists("data.json.corrupt"));
+    ::chmod(folder.PathOf("data.json").c_str(), 0600);
+    EXPECT_EQ(folder.ReadRaw("data.json"), text);
+    EXPECT_TRUE(LoggedStartingWith("Cannot read the progress file "));
 }
 
 TEST_F(HostileProgressTest, OlderVersionsFileIsRewrittenInOnePass) {

@@ -99,6 +99,36 @@ TEST_F(ResetCodeTest, PlayerCodeGivesItsLevelAndIsNeverLogged) {
         << "another player's code";
 }
 
+// An id far beyond those the game draws, read from the file, still gives the
+// remainder of the whole product: no step of the check may overflow.
+TEST_F(ResetCodeTest, ProgressIdFarBeyondTheDrawnOnesChecksWithoutOverflow) {
+    const std::int64_t ids[] = {INT64_MAX, INT64_MIN, 1'000'000'000'000, -1};
+    for (const std::int64_t id : ids) {
+        SCOPED_TRACE(id);
+        folder.WriteRaw("data.json", R"({"progressId":)" + std::to_string(id) + "}");
+        ProgressManager& store = RestartedStore();
+        ASSERT_EQ(store.progress.progressId, id);
+        MapWithLevels(500);
+        // The remainder of level x multiplier x id, the wide way.
+        const auto codeOf = [id](int level) {
+            return static_cast<std::int64_t>(static_cast<__int128>(level) * BuildSettings::kResetCodeMultiplier * id %
+                                             BuildSettings::kResetCodeModulus);
+        };
+        // The first level whose code a player may type; a later level with the same code wins.
+        int level = 1;
+        while (level < 500 && (codeOf(level) <= 0 || codeOf(level) > BuildSettings::kResetCodeBound)) ++level;
+        if (level == 500) {
+            EXPECT_EQ(store.CheckAndValidateResetProgressCode(12345), -1);
+            continue;
+        }
+        int expected = level;
+        for (int later = level + 1; later < 500; ++later) {
+            if (codeOf(later) == codeOf(level)) expected = later;
+        }
+        EXPECT_EQ(store.CheckAndValidateResetProgressCode(codeOf(level)), expected);
+    }
+}
+
 TEST_F(ResetCodeTest, CodeNeedsTheMapsLevels) {
     ProgressManager& store = Store();
     const std::int64_t code = SupportCode(store.GetProgressId(), 3);

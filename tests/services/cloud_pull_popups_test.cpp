@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 #include "engine/core/scene_manager.h"
@@ -9,6 +10,7 @@
 #include "progress/progress_manager.h"
 #include "services/cloud_save_manager.h"
 #include "services/cloud_save_test_fixture.h"
+#include "services/google_play_saved_games_helper.h"
 #include "ui/popup_details.h"
 #include "ui/ui_popup_script.h"
 
@@ -66,6 +68,50 @@ TEST_F(CloudPullPopupsTest, MapOffersTheCloudCopyAndLoadRestartsIntoIt) {
     EXPECT_FALSE(GameManager::instance->shouldPullFromCloud);
     EXPECT_EQ(Outcome(), "yes");
     EXPECT_EQ(CloudSaveManager::GetProgressHighness(game.dataFolder().ReadRaw("data.json")), 1'100'000'012);
+}
+
+TEST_F(CloudPullPopupsTest, LoadKeepsEveryPurchaseOfBothCopies) {
+    // Bought on this device before loading; the cloud copy knows other purchases.
+    progress_records::ProgressData cloud = Progress({3, 3, 3, 2}, 12);
+    cloud.purchaseTransactionIds = {"cloud-1"};
+    cloud.laserCount = 3;
+    cloud.spinCount = 40;
+    cloud.cumulativeRevenueUSDCents = 199;
+    cloud.starterPackPurchased = true;
+    cloud.pregameBoosterData.push_back({"Bomb", 1, true, 0, 0});
+    GooglePlaySavedGamesHelper::cloudProgress = Text(cloud);
+    CloudSaveManager::instance->TakeOfferedCloudProgress();
+    ProgressManager& local = *ProgressManager::Instance();
+    local.progress.removeadsalreadypurchased = true;
+    local.progress.isBuyer = true;
+    local.progress.purchaseTransactionIds = {"local-1", "local-2"};
+    local.progress.laserCount = 25;
+    local.progress.spinCount = 2;
+    local.progress.cumulativeRevenueUSDCents = 1098;
+    local.progress.pregameBoosterData = {{"Bomb", 6, true, 0, 0}};
+    local.progress.pregameBoosterData.push_back({"ColorBomb", 2, false, 0, 0});
+
+    ASSERT_TRUE(CloudSaveManager::instance->PullProgressFromCloudAndRestartGame());
+    ASSERT_TRUE(game.StepUntilScene("Menu", cloud_save_testing::kFramesToSettle));
+    const auto pulled = engine::FromJsonText<progress_records::ProgressData>(game.dataFolder().ReadRaw("data.json"));
+    ASSERT_TRUE(pulled.ok()) << pulled.error();
+    const progress_records::ProgressData& saved = pulled.value();
+    EXPECT_EQ(saved.levels, cloud.levels) << "the cloud's levels are loaded";
+    EXPECT_TRUE(saved.removeadsalreadypurchased);
+    EXPECT_TRUE(saved.starterPackPurchased);
+    EXPECT_TRUE(saved.isBuyer);
+    EXPECT_EQ(saved.purchaseTransactionIds, (std::deque<std::string>{"cloud-1", "local-1", "local-2"}));
+    EXPECT_EQ(saved.laserCount, 25);
+    EXPECT_EQ(saved.spinCount, 40);
+    EXPECT_EQ(saved.cumulativeRevenueUSDCents, 1098);
+    const auto countOf = [&saved](const std::string& name) {
+        for (const auto& booster : saved.pregameBoosterData) {
+            if (booster.referenceName == name) return booster.count;
+        }
+        return -1;
+    };
+    EXPECT_EQ(countOf("Bomb"), 6);
+    EXPECT_EQ(countOf("ColorBomb"), 2);
 }
 
 TEST_F(CloudPullPopupsTest, LoadReplacesNothingOnceLocalProgressOvertookTheOffer) {

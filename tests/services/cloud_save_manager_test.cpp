@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "build_settings.h"
 #include "frame/game_manager.h"
+#include "progress/progress_data_ranges.h"
 #include "progress/progress_manager.h"
 #include "services/cloud_save_status.h"
 #include "services/cloud_save_test_fixture.h"
@@ -101,7 +103,6 @@ TEST(CloudSyncTableTest, StartUpSyncWritesUpOnlyAHigherLocalRecord) {
     const Case cases[] = {
         {"never written", Progress({3, 3}), "", true, false},
         {"cloud lower", Progress({3, 3}), Text(Progress({3, 2}, 900)), true, false},
-        {"not a progress record", Progress({1}), "xx{", true, false},
         {"equal, other text", Progress({3, 1}, 4), Text(Progress({2, 2}, 4)), false, false},
         {"cloud higher", Progress({3, 1}), Text(Progress({3, 3})), false, true},
         {"cloud higher, asked before", Progress({3, 1}, 0, true), Text(Progress({3, 3})), false, false},
@@ -132,6 +133,47 @@ TEST(CloudSyncTableTest, StartUpSyncWritesUpOnlyAHigherLocalRecord) {
         EXPECT_EQ(CloudSaveManager::GetProgressHighness(progress.GetDataAsJson()),
                   CloudSaveManager::GetProgressHighness(Text(c.local)));
     }
+}
+
+// 100 won levels, as a backup worth keeping, with one field changed.
+std::string HundredLevelsWith(std::string_view field, std::string_view value) {
+    std::string text = Text(Progress(std::vector<int>(100, 3)));
+    const std::string key = "\"" + std::string(field) + "\":";
+    const std::size_t at = text.find(key) + key.size();
+    const std::size_t end = text.find_first_of(",}", at);
+    return text.replace(at, end - at, value);
+}
+
+TEST(CloudSyncTableTest, ACloudCopyThisVersionCannotReadIsKeptAndNeverOverwritten) {
+    struct Case {
+        const char* name;
+        std::string cloud;
+    };
+    const Case cases[] = {
+        {"not a progress record", "xx{"},
+        {"a star count written as text", HundredLevelsWith("stars", "\"3\"")},
+        {"a timestamp written as a fraction", HundredLevelsWith("reviewAskedTime", "1700000000.5")},
+        {"more levels than a record holds",
+         Text(Progress(std::vector<int>(progress_records::ProgressDataRanges::kMaxLevels + 1, 1)))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseRun launched(Progress({1}), c.cloud);
+        launched.Launch();
+        EXPECT_TRUE(launched.fake.commits.empty()) << "the backup is not written over";
+        EXPECT_EQ(launched.run.dataFolder().ReadRaw("cloudProgress.json.corrupt"), c.cloud);
+        EXPECT_EQ(CloudSaveManager::GetCloudAvailability(), CloudSaveStatus::kError);
+        EXPECT_FALSE(GameManager::instance->shouldPullFromCloud);
+    }
+}
+
+TEST(CloudSyncTableTest, ACloudCopyWithANumberWiderThanItsFieldIsReadWithThatFieldClamped) {
+    CaseRun launched(Progress({1}), HundredLevelsWith("highScore", "3000000000"));
+    launched.Launch();
+    EXPECT_TRUE(launched.fake.commits.empty());
+    EXPECT_TRUE(GameManager::instance->shouldPullFromCloud) << "the backup scores as the higher copy";
+    EXPECT_EQ(CloudSaveManager::GetCloudAvailability(), CloudSaveStatus::kSaved);
+    EXPECT_FALSE(std::filesystem::exists(launched.run.dataFolder().PathOf("cloudProgress.json.corrupt")));
 }
 
 TEST(CloudSyncTableTest, ProviderFailuresEndInTheirStatusAndLeaveLocalProgressUntouched) {

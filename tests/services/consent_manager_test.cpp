@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/io/json.h"
 #include "engine/io/storage.h"
 #include "game_testing/game_run.h"
+#include "engine/testing/file_size_limit.h"
 #include "engine/testing/log_capture.h"
 #include "platform/analytics/analytics.h"
 #include "platform/analytics/fake_analytics.h"
@@ -129,6 +131,76 @@ TEST_F(ConsentManagerTest, UnreadableOlderFileFailsTheWholeMigration) {
     EXPECT_EQ(manager->GetAnalyticsConsentStatus(), "");
     EXPECT_TRUE(log.Contains("Erroneous corona data string: "));
     EXPECT_TRUE(log.Contains("Failed to recover Consent from corona file, generating Consent from scratch"));
+    // The damaged file may have held a refusal: unanswered, and off until answered.
+    EXPECT_FALSE(manager->AnalyticsConsentCountsAsGiven());
+}
+
+// Each form the older version wrote its outcome in is read; only the outcome
+// is used, so the other fields' forms do not matter.
+TEST_F(ConsentManagerTest, OlderFilesAreReadInEveryFormTheOlderVersionWrote) {
+    struct Case {
+        const char* form;
+        const char* text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a boolean", R"({"consentOutcomeBoolean":false})", "no"},
+        {"the text false", R"({"consentOutcomeBoolean":"false","timeStamp":1557000000})", "no"},
+        {"the text true", R"({"consentOutcomeBoolean":"true"})", "yes"},
+        {"other fields in other forms", R"({"consentOutcomeBoolean":false,"timeStamp":1.5e9,"consentText":7})", "no"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        std::filesystem::remove(game.dataFolder().PathOf("consentData.json"));
+        WriteDocument("consentOutcome.txt", c.text);
+        WriteCorona("adConsentOutcome.txt", true);
+        ConsentManager* manager = ConsentManager::Instance();
+        EXPECT_EQ(manager->GetAnalyticsConsentStatus(), c.expected);
+        EXPECT_EQ(manager->AnalyticsConsentCountsAsGiven(), c.expected == "yes");
+        engine::Object::Destroy(manager->gameObject());
+        game.Step();
+    }
+}
+
+// The disk is full as the player refuses: the refusal holds for the run, is
+// written once it can be, and the start in between does not read consent.
+TEST_F(ConsentManagerTest, ARefusalThatCannotBeWrittenIsNeverReadAsConsent) {
+    ConsentManager::Instance()->SetAnalyticsConsentStatus("yes", false);
+    {
+        engine::testing::FileSizeLimit full(8);
+        ConsentManager::Instance()->SetAnalyticsConsentStatus("no", true);
+        EXPECT_FALSE(ConsentManager::Instance()->AnalyticsConsentCountsAsGiven());
+        EXPECT_TRUE(log.Contains("Consent file could not be written: "));
+
+        // The next start, the disk still full.
+        engine::Object::Destroy(ConsentManager::Instance()->gameObject());
+        game.Step();
+        EXPECT_FALSE(ConsentManager::Instance()->AnalyticsConsentCountsAsGiven());
+    }
+    ConsentManager::Instance()->SetAnalyticsConsentStatus("no", true);
+    EXPECT_EQ(StoredRecord().analyticsConsent->consentStatus, "no");
+}
+
+TEST_F(ConsentManagerTest, AFailedWriteIsTriedAgainUntilItHolds) {
+    ConsentManager::Instance()->SetAnalyticsConsentStatus("yes", false);
+    {
+        engine::testing::FileSizeLimit full(8);
+        ConsentManager::Instance()->SetAnalyticsConsentStatus("no", false);
+    }
+    game.StepSeconds(6);
+    EXPECT_EQ(StoredRecord().analyticsConsent->consentStatus, "no");
+}
+
+TEST_F(ConsentManagerTest, ADamagedFileThatCannotBeKeptAsideNeverCountsAsConsent) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    game.dataFolder().WriteRaw("consentData.json", "{cut");
+    ::chmod(game.dataFolder().path().c_str(), 0500);
+    ConsentManager* manager = ConsentManager::Instance();
+    const bool given = manager->AnalyticsConsentCountsAsGiven();
+    ::chmod(game.dataFolder().path().c_str(), 0700);
+    EXPECT_TRUE(log.Contains("Could not keep the damaged consent file: "));
+    EXPECT_FALSE(given);
+    EXPECT_EQ(game.dataFolder().ReadRaw("consentData.json"), "{cut");
 }
 
 TEST_F(ConsentManagerTest, StoredFileWinsOverOlderFilesAndGetsTheCurrentTexts) {
@@ -205,6 +277,27 @@ TEST_F(ConsentManagerTest, DamagedFileIsKeptAndCollectionStaysOffUntilAnswered) 
     EXPECT_FALSE(restarted->AnalyticsConsentCountsAsGiven());
     restarted->SetAnalyticsConsentStatus("yes", true);
     EXPECT_TRUE(restarted->AnalyticsConsentCountsAsGiven());
+}
+
+// The real start with the machine's own analytics client: a stored refusal
+// holds from the first event on.
+TEST(ConsentStartTest, NoEventIsWrittenBeforeTheStoredRefusalIsApplied) {
+    game_testing::GameRun game;
+    engine::testing::LogCapture log;
+    game.WritePlayedProgress();
+    ConsentData refused;
+    refused.consentTextVersion = "2023-10-16";
+    refused.adConsent = ConsentVariable{};
+    refused.analyticsConsent = ConsentVariable{};
+    refused.agePrivacyAndTermsConsent = ConsentVariable{};
+    refused.analyticsConsent->consentStatus = "no";
+    refused.agePrivacyAndTermsConsent->consentStatus = "yes";
+    game.dataFolder().WriteRaw("consentData.json", engine::ToJsonText(refused));
+    game.Launch();
+    ASSERT_TRUE(game.StepUntilScene("Menu", 600));
+    game.Step(30);
+    EXPECT_FALSE(std::filesystem::exists(game.dataFolder().PathOf("analytics.jsonl")))
+        << game.dataFolder().ReadRaw("analytics.jsonl");
 }
 
 TEST_F(ConsentManagerTest, PipeInPlaceOfTheFileIsKeptAsDamaged) {

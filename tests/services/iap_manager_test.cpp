@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/file_size_limit.h"
 #include "frame/pregame_booster_string_enum.h"
 #include "purchase_fixture.h"
 
@@ -305,6 +306,24 @@ TEST_F(IAPManagerTest, KilledBeforeTheGrantWasSavedTheNextStartGrantsItOnce) {
     EXPECT_EQ(StoredProgress().laserCount, lasers + 10);
     EXPECT_TRUE(store.unfinished.empty());
     EXPECT_EQ(EventsNamed("InAppPurchase").size(), 1u);
+}
+
+TEST_F(IAPManagerTest, WithTheDiskFullAPurchaseStaysUnfinishedUntilItsGrantIsSaved) {
+    ASSERT_TRUE(StartGame(10));
+    const std::string beforePurchase = ProgressFile();
+    const int lasers = Progress().GetLaserCount();
+    {
+        engine::testing::FileSizeLimit full(8);
+        ASSERT_TRUE(Buy("laser10"));
+    }
+    EXPECT_EQ(ProgressFile(), beforePurchase) << "the grant could not be saved";
+    ASSERT_EQ(store.unfinished.size(), 1u);
+    EXPECT_TRUE(store.finishedTransactionIds.empty());
+
+    ASSERT_TRUE(StartGame(ProgressFile()));
+    game->Step(4);
+    EXPECT_EQ(StoredProgress().laserCount, lasers + 10);
+    EXPECT_TRUE(store.unfinished.empty());
 }
 
 TEST_F(IAPManagerTest, RevenueBookkeepingSkipsRepeatsAndUnknownProducts) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/app/input_script.h"
+#include "engine/core/clock.h"
 
 namespace engine {
 namespace {
@@ -97,8 +98,6 @@ Result<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_view>& 
 
         if (flag == "--help" || flag == "-h") {
             if (!takesNoValue(options.help)) return fail(fmt::format("{} takes no value", flag));
-        } else if (flag == "--version") {
-            if (!takesNoValue(options.version)) return fail("--version takes no value");
         } else if (flag == "--headless") {
             if (!takesNoValue(options.headless)) return fail("--headless takes no value");
         } else if (flag == "--debug") {
@@ -129,7 +128,10 @@ Result<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_view>& 
         } else if (flag == "--start-time") {
             const auto text = value();
             const auto start = text ? ParseUtcDateTime(*text) : std::nullopt;
-            if (!start) return fail("--start-time needs a UTC date and time, YYYY-MM-DDTHH:MM:SSZ");
+            if (!start) {
+                return fail("--start-time needs a UTC date and time, YYYY-MM-DDTHH:MM:SSZ, from " +
+                            ClockRange::Description());
+            }
             options.startTime = start;
         } else if (flag == "--renderer") {
             const auto text = value();
@@ -172,12 +174,9 @@ std::optional<std::chrono::system_clock::time_point> LaunchOptions::ParseUtcDate
     if (!y || !mo || !d || !h || !mi || !s || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
     const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)}, day{static_cast<unsigned>(*d)}};
     if (!date.ok()) return std::nullopt;
+    // Counted in seconds first: the clock's nanoseconds cannot hold every year the digits can.
     const sys_seconds instant = sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s};
-    // The clock counts nanoseconds: only about 1678 to 2262 fit.
-    if (instant < ceil<seconds>(system_clock::time_point::min()) ||
-        instant > floor<seconds>(system_clock::time_point::max()))
-        return std::nullopt;
-    return instant;
+    return ClockRange::FromUnixSeconds(instant.time_since_epoch().count());
 }
 
 std::string LaunchOptions::FormatUtcDateTime(std::chrono::system_clock::time_point instant) {
@@ -214,7 +213,6 @@ std::string LaunchOptions::Help(bool developmentBuild, std::string_view sceneNam
     help += "  --safe-area X,Y,W,H the screen's safe area in pixels (origin bottom left)\n";
     if (developmentBuild) help += "  --debug             turn the game's debug mode on\n";
     help +=
-        "  --version           show the version\n"
         "  --help              show this text\n"
         "input file: ";
     help += InputScript::kFormatHelp;

@@ -44,6 +44,7 @@ struct LaunchOptions {
     // sceneNames: the names --scene accepts, as the help should list them.
     static std::string Help(bool developmentBuild, std::string_view sceneNames);
     // "YYYY-MM-DDTHH:MM:SS" with an optional "Z" (always UTC); a space may stand for the "T".
+    // None outside the clock's range (ClockRange).
     static std::optional<std::chrono::system_clock::time_point> ParseUtcDateTime(std::string_view text);
     // The same form, with "Z", to whole seconds.
     static std::string FormatUtcDateTime(std::chrono::system_clock::time_point instant);

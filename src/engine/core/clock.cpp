@@ -1,7 +1,12 @@
 #include "engine/core/clock.h"
 
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <ctime>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -15,6 +20,26 @@ const SystemClock& TheSystemClock() {
 }
 
 }  // namespace
+
+std::string ClockRange::Description() {
+    const auto format = [](std::int64_t seconds) {
+        return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", std::chrono::sys_seconds{std::chrono::seconds{seconds}});
+    };
+    return format(kEarliestUnixSeconds) + " to " + format(kLatestUnixSeconds);
+}
+
+std::optional<Clock::TimePoint> ClockRange::FromUnixSeconds(std::int64_t seconds) {
+    if (seconds < kEarliestUnixSeconds || seconds > kLatestUnixSeconds) return std::nullopt;
+    return Clock::TimePoint{std::chrono::seconds{seconds}};
+}
+
+std::int64_t ClockRange::ClampUnixSeconds(std::int64_t seconds, std::string_view what) {
+    const std::int64_t clamped = std::clamp(seconds, kEarliestUnixSeconds, kLatestUnixSeconds);
+    if (clamped != seconds) {
+        Log::Warning(fmt::format("{}: {} s since 1970 is outside {}; using {}", what, seconds, Description(), clamped));
+    }
+    return clamped;
+}
 
 const Clock& Clock::Current() { return installedClock ? *installedClock : TheSystemClock(); }
 

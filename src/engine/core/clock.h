@@ -1,6 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -21,6 +25,26 @@ public:
     static const Clock& Current();
     // Installs a clock (not owned); nullptr restores the system clock.
     static void Install(const Clock* clock);
+};
+
+// The instants the clock can hold: its nanoseconds since 1970 in 64 bits reach
+// from 1677-09-21 to 2262-04-11, and the range stops a few months inside so
+// that the durations the game adds cannot run over. A time read from outside
+// (a file, a flag) is checked against it once, where it is read.
+struct ClockRange {
+    static constexpr std::int64_t kEarliestUnixSeconds =
+        std::chrono::sys_days{std::chrono::year{1678} / 1 / 1}.time_since_epoch().count() * 86400;
+    static constexpr std::int64_t kLatestUnixSeconds =
+        std::chrono::sys_days{std::chrono::year{2262} / 1 / 1}.time_since_epoch().count() * 86400 - 1;
+    // "1678-01-01T00:00:00Z to 2261-12-31T23:59:59Z", for messages.
+    static std::string Description();
+
+    ClockRange() = delete;
+
+    // The instant, or none when it lies outside the range.
+    static std::optional<Clock::TimePoint> FromUnixSeconds(std::int64_t seconds);
+    // The seconds brought into the range, logged with what when they were outside.
+    static std::int64_t ClampUnixSeconds(std::int64_t seconds, std::string_view what);
 };
 
 // The machine's clock and its time zone (honours TZ).

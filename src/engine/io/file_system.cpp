@@ -140,6 +140,14 @@ std::optional<Result<std::string>> LinkProblem(const std::filesystem::path& path
 
 }  // namespace
 
+bool LeavesFolder(const std::filesystem::path& inner, const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(inner, error);
+    if (error) return false;  // nothing there to leave through
+    const std::filesystem::path resolvedFolder = std::filesystem::canonical(folder, error);
+    return error || !IsInside(resolved, resolvedFolder);
+}
+
 Result<std::string> ReadWholeFile(const std::filesystem::path& path, const ReadLimits& limits) {
     if (!limits.within.empty()) {
         if (auto problem = LinkProblem(path, limits.within)) return std::move(*problem);

@@ -24,6 +24,10 @@ struct ReadLimits {
     std::filesystem::path within;
 };
 
+// True when `inner`, a path below `folder`, exists and resolves (through any
+// link on the way) to a place outside the resolved `folder`.
+bool LeavesFolder(const std::filesystem::path& inner, const std::filesystem::path& folder);
+
 // Missing when the file or a folder on its path does not exist, Refused when
 // the limits turn it away, Io otherwise. Never blocks on a pipe.
 Result<std::string> ReadWholeFile(const std::filesystem::path& path, const ReadLimits& limits);

@@ -1,5 +1,7 @@
 #include "engine/io/json.h"
 
+#include "engine/core/log.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,10 @@ namespace json_detail {
 
 void ThrowMismatch(const Json& value, std::string_view expected) {
     throw FieldError({}, "expected " + std::string(expected) + ", got " + value.type_name());
+}
+
+void LogClamped(const Json& value, const std::string& kept) {
+    Log::Warning("json: " + value.dump() + " does not fit its field; using " + kept);
 }
 
 void RequireObject(const Json& value) {

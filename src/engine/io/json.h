@@ -27,9 +27,11 @@ using Json = nlohmann::ordered_json;
 // - reading ignores keys that match no field and leaves a field whose key is
 //   missing at its default; null reads as an empty std::optional;
 // - a present key whose value does not fit the field (a string for an int, a
-//   fraction or an out-of-range number for an int, a non-object for a record)
-//   fails the whole read with a message naming the key, such as
-//   "levels[2].stars: expected an integer, got string";
+//   fraction for an int, a non-object for a record) fails the whole read with a
+//   message naming the key, such as "levels[2].stars: expected an integer, got
+//   string";
+// - a number wider than its field is clamped to the field's range and logged:
+//   one wide number must not cost the player the rest of the record;
 // - 64-bit integers are read and written exactly.
 namespace json_detail {
 
@@ -46,6 +48,8 @@ class FieldError : public std::runtime_error {
 };
 
 [[noreturn]] void ThrowMismatch(const Json& value, std::string_view expected);
+// Logs a number brought into its field's range: what was read and what is kept.
+void LogClamped(const Json& value, const std::string& kept);
 void RequireObject(const Json& value);
 // "levels" + "[2].stars" -> "levels[2].stars"; "outer" + "inner" -> "outer.inner".
 std::string JoinPath(std::string_view head, const std::string& tail);
@@ -80,15 +84,26 @@ void Write(Json& out, const T& value) {
     }
 }
 
+// The number, or the nearer end of T's range when it lies outside.
+template <typename T, typename Number>
+void SaturateInto(const Json& in, Number number, T& value) {
+    if (std::in_range<T>(number)) {
+        value = static_cast<T>(number);
+        return;
+    }
+    value = std::cmp_less(number, 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    LogClamped(in, std::to_string(value));
+}
+
 template <typename T>
 void ReadInteger(const Json& in, T& value) {
     if (!in.is_number_integer()) ThrowMismatch(in, "an integer");
     // The parser keeps non-negative numbers unsigned, so all 64 bits survive.
-    const bool fits = in.is_number_unsigned() ? std::in_range<T>(in.get<std::uint64_t>())
-                                              : std::in_range<T>(in.get<std::int64_t>());
-    if (!fits) ThrowMismatch(in, "an integer in range");
-    value = in.is_number_unsigned() ? static_cast<T>(in.get<std::uint64_t>())
-                                    : static_cast<T>(in.get<std::int64_t>());
+    if (in.is_number_unsigned()) {
+        SaturateInto(in, in.get<std::uint64_t>(), value);
+    } else {
+        SaturateInto(in, in.get<std::int64_t>(), value);
+    }
 }
 
 template <typename T>
@@ -101,8 +116,11 @@ void Read(const Json& in, T& value) {
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!in.is_number()) ThrowMismatch(in, "a number");
         const double number = in.get<double>();
-        if (std::abs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
-            ThrowMismatch(in, "a smaller number");
+        const double widest = static_cast<double>(std::numeric_limits<T>::max());
+        if (std::abs(number) > widest) {
+            value = static_cast<T>(std::copysign(widest, number));
+            LogClamped(in, std::to_string(value));
+            return;
         }
         value = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -19,7 +19,19 @@ Result<std::filesystem::path> Resolve(std::string_view name) {
         Log::Error(message);
         return Result<std::filesystem::path>::Failure(ErrorKind::InvalidName, std::move(message));
     }
-    return Result<std::filesystem::path>::Success(Storage::DataFolder() / std::string(name));
+    const std::filesystem::path folder = Storage::DataFolder();
+    // A subfolder that is a link out of the data folder would take every
+    // read and write of its files with it; the file's own link is checked
+    // where it is read.
+    if (const auto slash = name.find('/'); slash != std::string_view::npos) {
+        const std::filesystem::path subfolder = folder / std::string(name.substr(0, slash));
+        if (io_detail::LeavesFolder(subfolder, folder)) {
+            std::string message = "storage: " + subfolder.string() + " leads out of " + folder.string();
+            Log::Error(message);
+            return Result<std::filesystem::path>::Failure(ErrorKind::Refused, std::move(message));
+        }
+    }
+    return Result<std::filesystem::path>::Success(folder / std::string(name));
 }
 
 WriteResult Logged(WriteResult result) {
@@ -28,7 +40,7 @@ WriteResult Logged(WriteResult result) {
 }
 
 WriteResult Rejected(const Result<std::filesystem::path>& resolved) {
-    return WriteResult::Failure(ErrorKind::InvalidName, resolved.error());
+    return WriteResult::Failure(resolved.kind(), resolved.error());
 }
 
 // Resolves the name and creates its folder before the operation runs on it.
@@ -89,7 +101,7 @@ std::optional<std::string> Storage::ReadText(std::string_view name, std::size_t 
 
 Result<std::string> Storage::ReadTextResult(std::string_view name, std::size_t maxBytes) {
     const auto path = Resolve(name);
-    if (!path.ok()) return Result<std::string>::Failure(ErrorKind::InvalidName, path.error());
+    if (!path.ok()) return Result<std::string>::Failure(path.kind(), path.error());
     auto result = io_detail::ReadWholeFile(path.value(), {.maxBytes = maxBytes, .within = DataFolder()});
     if (!result.ok() && !result.missing()) Log::Warning("storage: " + result.error());
     return result;
@@ -122,19 +134,41 @@ WriteResult Storage::Rename(std::string_view from, std::string_view to) {
     return Logged(io_detail::RenameFile(source.value(), target.value()));
 }
 
-Result<std::string> Storage::KeepDamaged(std::string_view name) {
-    const auto source = Resolve(name);
-    if (!source.ok()) return Result<std::string>::Failure(ErrorKind::InvalidName, source.error());
+namespace {
+
+// The first free name of name's kept copies, or the last when all are taken.
+std::string NextDamagedName(std::string_view name) {
     std::string kept;
-    for (int copy = 1; copy <= kKeptDamagedCopies; ++copy) {
+    for (int copy = 1; copy <= Storage::kKeptDamagedCopies; ++copy) {
         kept = std::string(name) + ".corrupt" + (copy == 1 ? std::string() : "." + std::to_string(copy));
         std::error_code error;
         // Whatever holds the name, even a pipe or a dangling link, is a kept copy.
-        if (!std::filesystem::exists(std::filesystem::symlink_status(DataFolder() / kept, error))) break;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(Storage::DataFolder() / kept, error))) break;
     }
-    const WriteResult renamed = Rename(name, kept);
-    if (!renamed.ok()) return Result<std::string>::Failure(renamed.kind(), renamed.error());
+    return kept;
+}
+
+Result<std::string> KeptAs(std::string kept, const WriteResult& written) {
+    if (!written.ok()) return Result<std::string>::Failure(written.kind(), written.error());
     return Result<std::string>::Success(std::move(kept));
+}
+
+}  // namespace
+
+Result<std::string> Storage::KeepDamaged(std::string_view name) {
+    const auto source = Resolve(name);
+    if (!source.ok()) return Result<std::string>::Failure(source.kind(), source.error());
+    std::string kept = NextDamagedName(name);
+    const WriteResult renamed = Rename(name, kept);
+    return KeptAs(std::move(kept), renamed);
+}
+
+Result<std::string> Storage::KeepDamagedText(std::string_view name, std::string_view text) {
+    const auto source = Resolve(name);
+    if (!source.ok()) return Result<std::string>::Failure(source.kind(), source.error());
+    std::string kept = NextDamagedName(name);
+    const WriteResult written = WriteText(kept, text);
+    return KeptAs(std::move(kept), written);
 }
 
 std::vector<std::string> Storage::List(std::string_view subfolder) {
@@ -142,7 +176,12 @@ std::vector<std::string> Storage::List(std::string_view subfolder) {
         Log::Error("storage: rejected folder name " + io_detail::QuotedForLog(subfolder));
         return {};
     }
-    auto names = io_detail::ListEntries(DataFolder() / std::string(subfolder), io_detail::EntryKind::File);
+    const std::filesystem::path folder = DataFolder() / std::string(subfolder);
+    if (!subfolder.empty() && io_detail::LeavesFolder(folder, DataFolder())) {
+        Log::Error("storage: " + folder.string() + " leads out of " + DataFolder().string());
+        return {};
+    }
+    auto names = io_detail::ListEntries(folder, io_detail::EntryKind::File);
     // Hidden entries are temporaries of writes in progress or not ours.
     std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
     return names;

@@ -68,6 +68,10 @@ class Storage {
     // name + ".corrupt.2" and on up; when all are taken the last is replaced,
     // so the first damage and the latest are both kept. Answers the kept name.
     static Result<std::string> KeepDamaged(std::string_view name);
+    // Keeps text the game could not use that has no file here (a copy read
+    // from a service) under the same names, as if a file of that name had
+    // been kept. Answers the kept name.
+    static Result<std::string> KeepDamagedText(std::string_view name, std::string_view text);
 
     // Sorted names of the regular files in the data folder ("" ) or one of the
     // fixed subfolders, without temporaries. Empty when the folder is missing.

@@ -31,6 +31,9 @@ class SpriteLibrary {
     static constexpr float kPixelsPerUnit = 100;
     // A missing sprite stands in as a box of this many pixels (one unit).
     static constexpr float kPlaceholderPixels = 100;
+    // The largest side an SVG may state; the shipped ones stay far below it.
+    // A larger one is drawn as the placeholder, as its raster could not be held.
+    static constexpr float kMaxSpritePixels = 16384;
 
     // Reads the file on first use. A missing or unreadable sprite, or a name
     // that is not a plain file name, is logged once and reported as missing.

@@ -4,12 +4,28 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
 
+namespace {
+
+// Cuts before the character that would pass the limit: never inside one.
+void CutToLimit(std::string& text) {
+    if (text.size() <= Text::kMaxTextBytes) return;
+    std::size_t end = Text::kMaxTextBytes;
+    // Continuation bytes (10xxxxxx) of a character cut short go with it.
+    for (int back = 0; back < 3 && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++back) --end;
+    Log::Warning("text: " + std::to_string(text.size()) + " bytes cut to " + std::to_string(end));
+    text.resize(end);
+}
+
+}  // namespace
+
 void Text::SetText(std::string text) {
+    CutToLimit(text);
     if (text == text_) return;
     text_ = std::move(text);
     Invalidate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,13 @@ struct ColorGradient {
 // rectangle's width when wrapping is on, overflowing it otherwise.
 class Text final : public Graphic, public LayoutSource {
 public:
+    // The longest text laid out, in bytes: far more than any screen shows, and
+    // short enough that laying out a text from outside (a file's id, a
+    // message) stays quick however it is made.
+    static constexpr std::size_t kMaxTextBytes = 16 * 1024;
+
     const std::string& text() const { return text_; }
+    // A longer text is cut (logged) at the last character that fits.
     void SetText(std::string text);
     // In canvas units.
     float fontSize() const { return fontSize_; }

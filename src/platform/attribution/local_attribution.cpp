@@ -49,7 +49,13 @@ void LocalAttribution::Log(std::string_view method, std::string_view text) {
 }
 
 std::string LocalAttribution::GetDeviceId() {
-    if (const auto kept = engine::Storage::ReadText(kDeviceIdFile); kept && !kept->empty()) return *kept;
+    const auto kept = engine::Storage::ReadTextResult(kDeviceIdFile, kMaxDeviceIdBytes);
+    if (kept.ok() && !kept.value().empty()) return kept.value();
+    if (kept.kind() == engine::ErrorKind::Refused) {
+        const auto moved = engine::Storage::KeepDamaged(kDeviceIdFile);
+        engine::Log::Warning("[Attribution] device id file is no id (" + kept.error() + "), kept as " +
+                             moved.value_or("(nothing)"));
+    }
     // Seeded from the install time, so a replayed headless run draws the same id.
     const std::int64_t millis = UnixMillisNow();
     std::mt19937_64 generator(static_cast<std::uint64_t>(millis));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/attribution/attribution.h"
 
 namespace platform {
@@ -14,6 +16,9 @@ class LocalAttribution final : public Attribution {
   public:
     static constexpr const char* kEventsFile = "attribution.jsonl";
     static constexpr const char* kDeviceIdFile = "attribution_id.txt";
+    // The ids this client draws are 33 characters; a longer file is no id of
+    // ours and is kept aside (as a damaged copy) for a new one.
+    static constexpr std::size_t kMaxDeviceIdBytes = 128;
 
     void SetIsDebug(bool enabled) override { debug_ = enabled; }
     void InitSdk(std::string_view devKey, std::string_view appId) override;

@@ -12,7 +12,10 @@ engine::Json& LocalCloudKeyValueStore::Keys() {
     keys_ = engine::Json::object();
     const auto text = engine::Storage::ReadTextResult(kFile);
     if (!text.ok()) {
-        if (!text.missing()) engine::Log::Warning("cloud key-value store unreadable: " + text.error());
+        if (!text.missing()) {
+            engine::Log::Warning("cloud key-value store unreadable, left as it is: " + text.error());
+            unreadable_ = text.kind() == engine::ErrorKind::Io;
+        }
         return *keys_;
     }
     auto parsed = engine::ParseJson(text.value());
@@ -52,6 +55,8 @@ void LocalCloudKeyValueStore::SetInt(std::string_view key, std::int64_t value) {
 }
 
 bool LocalCloudKeyValueStore::Synchronize() {
+    Keys();
+    if (unreadable_) return false;
     return engine::Storage::WriteText(kFile, Keys().dump(2)).ok();
 }
 

@@ -7,7 +7,8 @@ namespace platform {
 
 // The cloud key-value store of this machine: one JSON object of keys in
 // "cloud/key_value_store.json", read at first use and rewritten atomically
-// by Synchronize. A file that is not such an object is kept aside (logged).
+// by Synchronize. A file that is not such an object is kept aside (logged);
+// one that exists but cannot be read is never written over in this run.
 class LocalCloudKeyValueStore final : public CloudKeyValueStore {
   public:
     static constexpr const char* kFile = "cloud/key_value_store.json";
@@ -24,6 +25,7 @@ class LocalCloudKeyValueStore final : public CloudKeyValueStore {
     const engine::Json* Find(std::string_view key);
 
     std::optional<engine::Json> keys_;
+    bool unreadable_ = false;
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/io/json.h"
@@ -14,30 +13,49 @@ namespace platform {
 
 POMBERLY_JSON_RECORD(LocalLeaderboards::Standing, bestScore, lastScore, reports)
 
-std::map<std::string, LocalLeaderboards::Standing> LocalLeaderboards::Read(std::string_view fileName) {
+namespace {
+
+// The file's leaderboards, or none when the file exists but cannot be read:
+// it may be perfectly good, so nothing may be written over it.
+std::optional<std::map<std::string, LocalLeaderboards::Standing>> ReadBoards(std::string_view fileName) {
     const auto text = engine::Storage::ReadTextResult(fileName);
     if (!text.ok()) {
-        if (!text.missing()) engine::Log::Warning("game services: leaderboards unreadable: " + text.error());
-        return {};
+        if (text.missing()) return std::map<std::string, LocalLeaderboards::Standing>{};
+        engine::Log::Warning("game services: leaderboards unreadable: " + text.error());
+        return std::nullopt;
     }
-    auto boards = engine::FromJsonText<std::map<std::string, Standing>>(text.value());
+    auto boards = engine::FromJsonText<std::map<std::string, LocalLeaderboards::Standing>>(text.value());
     if (!boards.ok()) {
         const auto kept = engine::Storage::KeepDamaged(fileName);
         engine::Log::Warning("game services: leaderboards file damaged (" + boards.error() + "), kept aside as " +
                              (kept.ok() ? kept.value() : kept.error()));
-        return {};
+        return std::map<std::string, LocalLeaderboards::Standing>{};
     }
-    return boards.value();
+    for (auto& [id, standing] : boards.value()) {
+        const std::int64_t reports = std::clamp<std::int64_t>(standing.reports, 0, LocalLeaderboards::kMaxReports);
+        if (reports != standing.reports) {
+            engine::Log::Warning(fmt::format("game services: leaderboard {} reports {} brought into 0..{}", id,
+                                             standing.reports, LocalLeaderboards::kMaxReports));
+            standing.reports = reports;
+        }
+    }
+    return std::move(boards).value();
+}
+
+}  // namespace
+
+std::map<std::string, LocalLeaderboards::Standing> LocalLeaderboards::Read(std::string_view fileName) {
+    return ReadBoards(fileName).value_or(std::map<std::string, Standing>{});
 }
 
 bool LocalLeaderboards::Record(std::string_view fileName, std::string_view leaderboardId, std::int64_t score) {
-    std::map<std::string, Standing> boards = Read(fileName);
-    Standing& standing = boards[std::string(leaderboardId)];
+    auto boards = ReadBoards(fileName);
+    if (!boards) return false;
+    Standing& standing = (*boards)[std::string(leaderboardId)];
     standing.bestScore = standing.reports == 0 ? score : std::max(standing.bestScore, score);
     standing.lastScore = score;
-    // A count read at the top of its type stays there.
-    if (standing.reports < std::numeric_limits<std::int64_t>::max()) ++standing.reports;
-    return engine::Storage::WriteText(fileName, engine::ToJsonText(boards)).ok();
+    if (standing.reports < kMaxReports) ++standing.reports;
+    return engine::Storage::WriteText(fileName, engine::ToJsonText(*boards)).ok();
 }
 
 void LocalLeaderboards::Show(std::string_view fileName, std::string_view leaderboardId) {

@@ -78,14 +78,10 @@ StoredNotification ToStored(const PendingNotification& entry) {
 }
 
 PendingNotification FromStored(const StoredNotification& stored) {
-    // Seconds the clock cannot hold are brought to its ends.
-    constexpr std::int64_t kClockSeconds = std::chrono::duration_cast<seconds>(system_clock::duration::max()).count();
-    const std::int64_t delivery = std::clamp<std::int64_t>(stored.deliveryUnixSeconds, -kClockSeconds, kClockSeconds);
-    if (delivery != stored.deliveryUnixSeconds)
-        engine::Log::Warning(fmt::format("notifications.json: delivery at {} s brought into the clock's range",
-                                         stored.deliveryUnixSeconds));
     LocalNotification n{stored.channelId, stored.title,       stored.body, stored.smallIcon,
-                        stored.largeIcon, stored.badgeNumber, system_clock::time_point{seconds{delivery}}};
+                        stored.largeIcon, stored.badgeNumber,
+                        *engine::ClockRange::FromUnixSeconds(engine::ClockRange::ClampUnixSeconds(
+                            stored.deliveryUnixSeconds, "notifications.json: deliveryUnixSeconds"))};
     return {std::move(n), stored.scheduled};
 }
 
@@ -96,9 +92,13 @@ LocalNotifications::LocalNotifications() {
 }
 
 void LocalNotifications::Load() {
+    unreadable_ = false;
     const auto text = engine::Storage::ReadTextResult(kStateFile);
     if (!text.ok()) {
-        if (!text.missing()) engine::Log::Warning("notifications.json unreadable: " + text.error());
+        if (!text.missing()) {
+            engine::Log::Warning("notifications.json unreadable, left as it is: " + text.error());
+            unreadable_ = text.kind() == engine::ErrorKind::Io;
+        }
         return;
     }
     const auto state = engine::FromJsonText<StoredState>(text.value());
@@ -121,6 +121,7 @@ void LocalNotifications::Load() {
 }
 
 void LocalNotifications::Save() const {
+    if (unreadable_) return;
     StoredState state;
     state.permission = std::string(NotificationPermissionStatusName(permission_));
     for (const NotificationChannel& c : channels_) state.channels.push_back({c.id, c.name, c.description});

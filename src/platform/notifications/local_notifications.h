@@ -40,6 +40,8 @@ class LocalNotifications final : public Notifications {
     NotificationPermissionStatus permission_ = NotificationPermissionStatus::NotRequested;
     std::vector<NotificationChannel> channels_;
     std::vector<PendingNotification> pending_;
+    // The file exists but could not be read: it is never written over.
+    bool unreadable_ = false;
 };
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -93,23 +92,47 @@ std::vector<StartTransaction> TransactionsAtStart() {
     return transactions;
 }
 
-TransactionsFile LoadTransactions() {
+// Transaction numbers stay far below where counting on could overflow.
+constexpr std::int64_t kMaxTransactionNumber = std::int64_t{1} << 53;
+
+// The store's transactions, or none when the file holds something this run
+// may not write over: a file that cannot be read, or a damaged one that could
+// not be kept aside.
+std::optional<TransactionsFile> LoadTransactions() {
     const auto text = engine::Storage::ReadTextResult(LocalPurchasing::kTransactionsFile);
     if (!text.ok()) {
-        if (!text.missing()) engine::Log::Warning("purchases.json unreadable: " + text.error());
-        return {};
+        if (text.missing()) return TransactionsFile{};
+        if (text.kind() != engine::ErrorKind::Refused) {
+            engine::Log::Warning("purchases.json unreadable, left as it is: " + text.error());
+            return std::nullopt;
+        }
     }
-    auto file = engine::FromJsonText<TransactionsFile>(text.value());
+    // A file refused for what it is (too long, not a file) counts as damaged.
+    auto file = text.ok() ? engine::FromJsonText<TransactionsFile>(text.value())
+                          : engine::Result<TransactionsFile>::Failure(text.kind(), text.error());
     if (!file.ok()) {
-        engine::Log::Warning("purchases.json broken, its transactions are forgotten: " + file.error());
-        return {};
+        const auto kept = engine::Storage::KeepDamaged(LocalPurchasing::kTransactionsFile);
+        if (!kept.ok()) {
+            engine::Log::Warning("purchases.json broken (" + file.error() + ") and cannot be kept aside: " + kept.error());
+            return std::nullopt;
+        }
+        engine::Log::Warning("purchases.json broken, kept as " + kept.value() + ": " + file.error());
+        return TransactionsFile{};
+    }
+    std::int64_t& number = file.value().lastTransactionNumber;
+    if (number < 0 || number > kMaxTransactionNumber) {
+        const std::int64_t clamped = std::clamp<std::int64_t>(number, 0, kMaxTransactionNumber);
+        engine::Log::Warning(fmt::format("purchases.json: lastTransactionNumber {} brought into 0..{}", number,
+                                         kMaxTransactionNumber));
+        number = clamped;
     }
     return std::move(file).value();
 }
 
-void SaveTransactions(const TransactionsFile& file) {
+bool SaveTransactions(const TransactionsFile& file) {
     const auto written = engine::Storage::WriteText(LocalPurchasing::kTransactionsFile, engine::ToJsonText(file));
     if (!written.ok()) engine::Log::Warning("Could not write purchases.json: " + written.error());
+    return written.ok();
 }
 
 StoredTransaction* Find(TransactionsFile& file, std::string_view transactionId) {
@@ -155,7 +178,9 @@ void LocalPurchasing::Initialize(std::weak_ptr<StoreListener> listener, const st
 }
 
 void LocalPurchasing::DeliverUnfinished() {
-    TransactionsFile file = LoadTransactions();
+    std::optional<TransactionsFile> loaded = LoadTransactions();
+    if (!loaded) return;
+    TransactionsFile& file = *loaded;
     bool added = false;
     for (const StartTransaction& start : TransactionsAtStart()) {
         if (start.transactionId.empty() || Find(file, start.transactionId) != nullptr) continue;
@@ -184,10 +209,11 @@ void LocalPurchasing::Deliver(PurchaseEvent purchase, int framesLater) {
             // Unheard, the transaction stays unfinished for the next start.
             if (!heard) return;
             if (heard->ProcessPurchase(purchase) != PurchaseProcessingResult::Complete) return;
-            TransactionsFile file = LoadTransactions();
-            if (StoredTransaction* stored = Find(file, purchase.transactionId)) {
+            std::optional<TransactionsFile> file = LoadTransactions();
+            if (!file) return;
+            if (StoredTransaction* stored = Find(*file, purchase.transactionId)) {
                 stored->finished = true;
-                SaveTransactions(file);
+                SaveTransactions(*file);
             }
         },
         framesLater);
@@ -217,14 +243,14 @@ void LocalPurchasing::InitiatePurchase(std::string_view productId) {
     }
     if (behaviour.outcome != "Approved")
         engine::Log::Warning("services.json: unknown outcome " + behaviour.outcome + ", Approved used");
-    // Paid from here on: the transaction is kept before the game hears of it.
-    TransactionsFile file = LoadTransactions();
-    // A number read at the top of its type stays there; the time keeps the id new.
-    if (file.lastTransactionNumber < std::numeric_limits<std::int64_t>::max()) ++file.lastTransactionNumber;
-    const std::int64_t number = file.lastTransactionNumber;
-    std::string transactionId = fmt::format("local-{}-{}", UnixMillisNow(), number);
-    file.transactions.push_back({transactionId, id, false});
-    SaveTransactions(file);
+    // Paid from here on: the transaction is kept before the game hears of it,
+    // and a store that cannot keep it takes no payment.
+    std::optional<TransactionsFile> file = LoadTransactions();
+    if (!file) return PostFailure(listener_, id, PurchaseFailureReason::Unknown, 1);
+    if (file->lastTransactionNumber < kMaxTransactionNumber) ++file->lastTransactionNumber;
+    std::string transactionId = fmt::format("local-{}-{}", UnixMillisNow(), file->lastTransactionNumber);
+    file->transactions.push_back({transactionId, id, false});
+    if (!SaveTransactions(*file)) return PostFailure(listener_, id, PurchaseFailureReason::Unknown, 1);
     purchaseInFlight_ = id;
     Deliver({id, std::move(transactionId)}, frames);
 }
@@ -236,7 +262,7 @@ void LocalPurchasing::RestoreTransactions(std::function<void(bool, const std::st
         });
         return;
     }
-    for (const StoredTransaction& transaction : LoadTransactions().transactions) {
+    for (const StoredTransaction& transaction : LoadTransactions().value_or(TransactionsFile{}).transactions) {
         if (transaction.finished && TypeOf(transaction.productId) == ProductType::NonConsumable)
             Deliver({transaction.productId, transaction.transactionId}, 1);
     }

@@ -14,7 +14,9 @@ namespace platform {
 // the data folder: each one with its id, its product and whether the game has
 // finished it. A transaction the game has not finished (it was killed while
 // granting, or the grant could not be saved) is delivered again at the next
-// start. Whether it initialises and how each purchase ends are set under
+// start. A purchase the store cannot record (the file cannot be read or
+// written) fails before any payment; a damaged file is kept aside as
+// "purchases.json.corrupt". Whether it initialises and how each purchase ends are set under
 // "purchasing" in "services.json", read at each call; a product is named by its
 // full id or by the part after the last point:
 //   {"purchasing": {"initializes": true, "initializeFailure": "PurchasingUnavailable",

@@ -76,6 +76,11 @@ TEST(LaunchOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--start-time", "2026-02-29T10:00:00Z"}, true, "--start-time needs"},
         {{"--start-time", "2026-03-01T24:00:00Z"}, true, "--start-time needs"},
         {{"--start-time", "2026-03-01T09:30:00+01"}, true, "--start-time needs"},
+        // Years the digits allow but the clock cannot hold are named with the range.
+        {{"--start-time", "0000-01-01T00:00:00Z"}, true, "from 1678-01-01T00:00:00Z to 2261-12-31T23:59:59Z"},
+        {{"--start-time", "1677-12-31T23:59:59Z"}, true, "from 1678-01-01T00:00:00Z to 2261-12-31T23:59:59Z"},
+        {{"--start-time", "2262-01-01T00:00:00Z"}, true, "from 1678-01-01T00:00:00Z to 2261-12-31T23:59:59Z"},
+        {{"--start-time", "9999-12-31T23:59:59Z"}, true, "from 1678-01-01T00:00:00Z to 2261-12-31T23:59:59Z"},
         {{"--fullscreen"}, true, "unknown argument \"--fullscreen\""},
         {{"--renderer", "opengl"}, true, "--renderer needs auto, accelerated or software"},
         {{"headless"}, true, "unknown argument \"headless\""},
@@ -110,6 +115,12 @@ TEST(LaunchOptionsTest, UtcDateTimesReadAndWriteTheSameForm) {
     // Written to whole seconds, so a logged start time repeats the run.
     EXPECT_EQ(LaunchOptions::FormatUtcDateTime(*instant + std::chrono::milliseconds{999}), "2024-02-29T23:59:59Z");
     EXPECT_EQ(LaunchOptions::ParseUtcDateTime("1970-01-01T00:00:00Z")->time_since_epoch(), std::chrono::seconds{0});
+    // Both ends of the clock's range are taken.
+    const auto earliest = LaunchOptions::ParseUtcDateTime("1678-01-01T00:00:00Z");
+    const auto latest = LaunchOptions::ParseUtcDateTime("2261-12-31T23:59:59Z");
+    ASSERT_TRUE(earliest && latest);
+    EXPECT_EQ(LaunchOptions::FormatUtcDateTime(*earliest), "1678-01-01T00:00:00Z");
+    EXPECT_EQ(LaunchOptions::FormatUtcDateTime(*latest), "2261-12-31T23:59:59Z");
 }
 
 }  // namespace

@@ -114,11 +114,7 @@ TEST(JsonRecord, ValueThatDoesNotFitItsFieldFailsWithThePath) {
     const Case cases[] = {
         {R"({"activeLevel":"3"})", "activeLevel: expected an integer, got string"},
         {R"({"activeLevel":2.5})", "activeLevel: expected an integer, got number"},
-        {R"({"activeLevel":5000000000})", "activeLevel: expected an integer in range"},
-        {R"({"counter":-1})", "counter: expected an integer in range"},
-        {R"({"zetaId":9223372036854775808})", "zetaId: expected an integer in range"},
         {R"({"isMuted":1})", "isMuted: expected a boolean, got number"},
-        {R"({"volume":1e300})", "volume: expected a smaller number"},
         {R"({"alphaName":null})", "alphaName: expected a string, got null"},
         {R"({"levels":{}})", "levels: expected an array, got object"},
         {R"({"levels":[{"stars":1},{"stars":"x"}]})", "levels[1].stars: expected an integer"},
@@ -132,6 +128,36 @@ TEST(JsonRecord, ValueThatDoesNotFitItsFieldFailsWithThePath) {
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.kind(), ErrorKind::Type);
         EXPECT_NE(result.error().find(c.expected), std::string::npos) << result.error();
+    }
+}
+
+TEST(JsonRecord, NumberWiderThanItsFieldIsClampedAndTheRestIsRead) {
+    struct Case {
+        const char* text;
+        std::int64_t zetaId;
+        int activeLevel;
+        std::uint64_t counter;
+        float volume;
+    };
+    constexpr auto kIntMax = std::numeric_limits<int>::max();
+    constexpr auto kIntMin = std::numeric_limits<int>::min();
+    constexpr auto kFloatMax = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {R"({"activeLevel":5000000000,"zetaId":3})", 3, kIntMax, 0, 0.5f},
+        {R"({"activeLevel":-5000000000})", 0, kIntMin, 0, 0.5f},
+        {R"({"counter":-1,"activeLevel":4})", 0, 4, 0, 0.5f},
+        {R"({"zetaId":9223372036854775808})", std::numeric_limits<std::int64_t>::max(), 1, 0, 0.5f},
+        {R"({"volume":1e300})", 0, 1, 0, kFloatMax},
+        {R"({"volume":-1e300})", 0, 1, 0, -kFloatMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = FromJsonText<Save>(c.text);
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result.value().zetaId, c.zetaId);
+        EXPECT_EQ(result.value().activeLevel, c.activeLevel);
+        EXPECT_EQ(result.value().counter, c.counter);
+        EXPECT_EQ(result.value().volume, c.volume);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "engine/io/storage.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/testing/file_size_limit.h"
 #include "engine/testing/temp_data_folder.h"
 
 namespace engine {
@@ -179,25 +179,34 @@ TEST(StorageFiles, ReadsOnlyRegularFilesInsideTheFolderUpToTheLimit) {
     }
 }
 
-// Restores a resource limit and the signal it raises when the test ends.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previousHandler_);
-    }
+// A link anywhere on the path counts, not only the file's own: a subfolder
+// that leads out of the data folder takes no read, write, list or delete there.
+TEST(StorageFiles, SubfolderLinkedOutOfTheFolderIsNeitherReadNorWritten) {
+    TempDataFolder outside;
+    outside.WriteRaw("slot.json", "outside");
+    TempDataFolder folder;
+    std::filesystem::create_symlink(outside.path(), folder.PathOf("cloud"));
 
-  private:
-    rlimit saved_{};
-    sighandler_t previousHandler_;
-};
+    EXPECT_EQ(Storage::ReadTextResult("cloud/slot.json").kind(), ErrorKind::Refused);
+    EXPECT_FALSE(Storage::Exists("cloud/slot.json"));
+    EXPECT_EQ(Storage::WriteText("cloud/new.json", "x").kind(), ErrorKind::Refused);
+    EXPECT_EQ(Storage::AppendText("cloud/slot.json", "x").kind(), ErrorKind::Refused);
+    EXPECT_EQ(Storage::Delete("cloud/slot.json").kind(), ErrorKind::Refused);
+    EXPECT_EQ(Storage::Rename("cloud/slot.json", "mine.json").kind(), ErrorKind::Refused);
+    EXPECT_FALSE(Storage::KeepDamaged("cloud/slot.json").ok());
+    EXPECT_TRUE(Storage::List("cloud").empty());
+    EXPECT_EQ(outside.ReadRaw("slot.json"), "outside");
+    EXPECT_FALSE(std::filesystem::exists(outside.PathOf("new.json")));
+
+    // A subfolder linked to a folder inside stays usable.
+    std::filesystem::remove(folder.PathOf("cloud"));
+    folder.WriteRaw("kept/slot.json", "inside");
+    std::filesystem::create_symlink("kept", folder.PathOf("cloud"));
+    const auto read = Storage::ReadTextResult("cloud/slot.json");
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read.value(), "inside");
+    EXPECT_TRUE(Storage::WriteText("cloud/new.json", "x").ok());
+}
 
 TEST(StorageFiles, DamagedCopiesAreNumberedAndTheFirstIsNeverReplaced) {
     TempDataFolder folder;
@@ -251,7 +260,7 @@ TEST(StorageFiles, FailedWriteReportsTheReasonAndKeepsTheOldFile) {
         ErrorLog log;
         WriteResult result = WriteResult::Success();
         {
-            FileSizeLimit limit(c.fileSizeLimit);
+            engine::testing::FileSizeLimit limit(c.fileSizeLimit);
             result = Storage::WriteText("data.json", big);
         }
         chmod(folder.path().c_str(), 0700);

@@ -140,4 +140,32 @@ TEST_F(UIDrawingTest, LinksAreFoundUnderTheirWordsOnTheScreen) {
 }
 
 }  // namespace
+// A text from outside may be any length: what is laid out is bounded, and
+// the cut never splits a character.
+TEST_F(UIDrawingTest, ALongTextIsCutAtTheLastWholeCharacterBeforeItsLimit) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rect = MakeRect("Info", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    Text* text = rect->gameObject()->AddComponent<Text>();
+    text->SetWrapping(true);
+    struct Case {
+        const char* label;
+        std::string text;
+        std::size_t kept;
+    };
+    const std::string euro = "\xE2\x82\xAC";  // three bytes
+    const Case cases[] = {
+        {"a megabyte of bytes that are no text", std::string(std::size_t{1} << 20, '\xff'), Text::kMaxTextBytes},
+        {"a character across the limit", std::string(Text::kMaxTextBytes - 1, 'a') + euro, Text::kMaxTextBytes - 1},
+        {"a character ending at the limit", std::string(Text::kMaxTextBytes - 3, 'a') + euro + "b",
+         Text::kMaxTextBytes},
+        {"within the limit", std::string(Text::kMaxTextBytes, 'a'), Text::kMaxTextBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        text->SetText(c.text);
+        EXPECT_EQ(text->text().size(), c.kept);
+        EXPECT_TRUE(c.text.starts_with(text->text()));
+    }
+}
+
 }  // namespace engine

@@ -86,6 +86,10 @@ LoadedSprite Load(std::string_view name) {
 
     const auto size = NaturalSize(text.value());
     if (!size) return Missing(name, fmt::format("is not a readable SVG ({})", IMG_GetError()));
+    if (size->first > SpriteLibrary::kMaxSpritePixels || size->second > SpriteLibrary::kMaxSpritePixels) {
+        return Missing(name, fmt::format("is {} x {} pixels, more than {} a side", size->first, size->second,
+                                         SpriteLibrary::kMaxSpritePixels));
+    }
     return {{std::string(name), size->first, size->second, false}, std::move(text).value()};
 }
 
