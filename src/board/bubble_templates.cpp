@@ -82,7 +82,7 @@ void BubbleTemplates::RegisterAll() {
         engine::GameObject* root = engine::GameObject::Create(std::string(BoardSprites::butterfly));
         engine::GameObject* wings = SpriteObject("wings", BoardSprites::butterfly);
         wings->transform()->SetParent(root->transform(), false);
-        wings->AddComponent<ButterflyWings>();
+        ButterflyWings::AddAnimator(*wings);
         return root;
     });
 }

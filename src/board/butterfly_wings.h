@@ -1,16 +1,19 @@
 #pragma once
 
-#include "engine/core/component.h"
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
 
-// The butterfly decoration's wing beat: the picture narrows and widens
-// again, a beat every period.
-class ButterflyWings : public engine::Component {
-  public:
-    static constexpr float period = 0.6f;
+// The butterfly decoration's wing beat, as an animator: the picture narrows
+// and widens again, slowly while it sits ("Idle") and fast while it flies to
+// another bubble ("Flying", entered on the trigger of that name).
+namespace ButterflyWings {
 
-    // Where in the beat it is, 0 to 1.
-    float normalizedTime = 0;
+inline constexpr float idlePeriod = 0.6f;
+inline constexpr float flyingPeriod = 0.2f;
 
-  protected:
-    void Update() override;
-};
+// Adds the animator, in "Idle", to the wings' object.
+engine::Animator* AddAnimator(engine::GameObject& wings);
+
+}  // namespace ButterflyWings

@@ -511,6 +511,9 @@ class PlayManager : public engine::Component {
     bool isFreezingAllowed(const bubbleComponent& bubble) const;
     // A uniform pick; none from an empty list.
     static bubbleComponent* RandomChoice(const std::vector<bubbleComponent*>& bubbles);
+    // A uniform pick that, when it is the cell of the last landing and there
+    // are others, moves on by a uniform 1..n-1 places instead; none from an empty list.
+    bubbleComponent* RandomChoiceAvoidingPreviousStick(const std::vector<bubbleComponent*>& bubbles) const;
     // N distinct uniform picks (all of them when there are fewer).
     static std::vector<bubbleComponent*> RandomChoiceN(std::vector<bubbleComponent*> bubbles, int N);
     // Butterflies fly from their bubbles to others (play_manager_butterflies.cpp).

@@ -2,6 +2,7 @@
 #include "board/bubble_component.h"
 #include "board/bubble_layers.h"
 #include "board/butterfly_wings.h"
+#include "engine/ui/animator.h"
 #include "board/game_state.h"
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
@@ -55,8 +56,8 @@ void PlayManager::AddButterflyGraphic(engine::GameObject* bubble) {
     auto* sprite = butterfly->GetComponentInChildren<engine::SpriteRenderer>(true);
     if (sprite != nullptr) sprite->SetSortingOrder(kButterflyOrder);
     t->SetLocalEulerZ(engine::Random::Range(0.0f, 360.0f));
-    if (auto* wings = butterfly->GetComponentInChildren<ButterflyWings>(true))
-        wings->normalizedTime = engine::Random::Range(0.0f, 1.0f);
+    if (auto* wings = butterfly->GetComponentInChildren<engine::Animator>(true))
+        wings->Play("Idle", engine::Random::Range(0.0f, 1.0f));
     // The running event's own butterfly replaces the template's picture.
     const TimedChallengeManager* events = TimedChallengeManager::instance;
     if (sprite == nullptr || events == nullptr || !ButterfliesEnabled()) return;

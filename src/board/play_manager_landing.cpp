@@ -238,8 +238,8 @@ void PlayManager::stickToGrid(int key) {
                     if (converted != nullptr) converted->transform()->SetLocalEulerZ(0);
                     engine::GameObject* picture = pngBubble(num);
                     quickParent(picture, group);
-                    SettleIntoCell(picture, {x - xv * fpsFactorPlay(), y - yv * fpsFactorPlay(), 0},
-                                   CellLocal(*GS, ci, cj));
+                    // The picture of the shot starts where it touched.
+                    SettleIntoCell(picture, {x, y, 0}, CellLocal(*GS, ci, cj));
                     picture->transform()->SetLocalEulerZ(-groupAngle);
                     if (auto* sprite = picture->GetComponent<engine::SpriteRenderer>()) {
                         const GameObjectHandle handle = picture->handle();

@@ -203,10 +203,9 @@ std::vector<TimedChallengeDefinition> BuildTimedChallengeCatalogue(const TimedCh
         definition.restartMax = row.restartMax;
         definition.type = &row.type;
         definition.buttonBg = std::string(row.buttonBg);
-        const std::string symbol = Sprites::Symbol(row.assetKey);
-        definition.symbolButton = symbol;
-        definition.symbolBig = symbol;
-        definition.symbolThrow = symbol;
+        definition.symbolButton = Sprites::ButtonSprite(row.assetKey);
+        definition.symbolBig = Sprites::BigSprite(row.assetKey);
+        definition.symbolThrow = Sprites::ThrowSprite(row.assetKey);
         if (HasForeground(row.category))
             definition.symbolButtonForeground = Sprites::ButtonForeground(row.assetKey);
         definition.symbolString = row.symbolString;
@@ -227,7 +226,9 @@ std::vector<std::string> TimedChallengeSprites::All() {
                                       std::string(buttonBgYellow), std::string(buttonBgGreen),
                                       std::string(buttonBgBrown),  std::string(buttonBgDarkBrown)};
     for (const Row& row : kRows) {
-        names.push_back(Symbol(row.assetKey));
+        for (const std::string& symbol :
+             {BigSprite(row.assetKey), ButtonSprite(row.assetKey), ThrowSprite(row.assetKey)})
+            names.push_back(symbol);
         if (HasForeground(row.category)) names.push_back(ButtonForeground(row.assetKey));
     }
     return names;

@@ -5,8 +5,9 @@
 #include <vector>
 
 // Every sprite of the timed events, by name (files assets/sprites/<name>.svg):
-// the map buttons' backgrounds and each event's symbol, which serves as its
-// button symbol, its popups' large symbol and its collectible item.
+// the map buttons' backgrounds and each event's three symbols, one per role:
+// the popups' large symbol, the map button's symbol and the collectible item
+// (flying items, the progress bar's item, stamps on bubbles).
 class TimedChallengeSprites {
   public:
     TimedChallengeSprites() = delete;
@@ -22,11 +23,13 @@ class TimedChallengeSprites {
     static constexpr std::string_view buttonBgBrown = "event_button_brown";
     static constexpr std::string_view buttonBgDarkBrown = "event_button_dark_brown";
 
-    // The symbol of the event with that asset key ("newYearSeasonalEvent").
-    static std::string Symbol(std::string_view assetKey) { return "event_" + std::string(assetKey); }
+    // The symbols of the event with that asset key ("newYearSeasonalEvent").
+    static std::string BigSprite(std::string_view assetKey) { return std::string(assetKey) + "BigSprite"; }
+    static std::string ButtonSprite(std::string_view assetKey) { return std::string(assetKey) + "ButtonSprite"; }
+    static std::string ThrowSprite(std::string_view assetKey) { return std::string(assetKey) + "ThrowSprite"; }
     // The layer over the button symbol of the treasure quest and the star race.
     static std::string ButtonForeground(std::string_view assetKey) {
-        return Symbol(assetKey) + "_foreground";
+        return std::string(assetKey) + "ButtonForegroundSprite";
     }
 
     // Every name above, for the asset checks.

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
 #include "events/ui_star_race_panel_script.h"
 #include "events/ui_treasure_quest_panel_script.h"
 #include "ui/ui_builder.h"
@@ -217,6 +218,11 @@ engine::GameObject* UIEventPanelTemplates::BuildStarRaceLane() {
     giftRect->Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {130, 143}, {0, 10});
     gift->transform()->SetLocalScale({0.65f, 0.65f, 1});
     lane->gift = gift->GetComponent<UIClickableRewardItemScript>();
+    // The icon's own quantity sits on its shoulder, clear of the banner's below.
+    if (auto* ribbon = lane->gift->multiplier->transform()->parent()->gameObject()->GetComponent<engine::RectTransform>()) {
+        ribbon->SetAnchoredPosition({60, 84});
+        ribbon->transform()->SetLocalScale({0.7f, 0.7f, 1});
+    }
     engine::RectTransform* banner = UIBuilder::Rect("Banner", prize->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
                                                     {140, 70}, {0, 4});
     UIBuilder::Picture(banner, "sr_prize_box");

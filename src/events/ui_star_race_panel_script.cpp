@@ -89,8 +89,6 @@ void UIStarRaceRocketScript::Setup(bool isPlayer, bool isLastOne, int progressCo
         if (gift != nullptr) {
             gift->gameObject()->SetActive(true);
             gift->Setup(rewardItem, false);
-            // The banner under it carries the quantity; the icon's own would cover it.
-            if (gift->multiplier != nullptr) gift->multiplier->gameObject()->SetActive(false);
         }
     } else {
         Show(rocket->gameObject(), !finished);

@@ -31,7 +31,10 @@ void ResetGameRunState() {
     // The engine first: objects going now still find the game's statics they
     // belong to. The platform's services reset with the engine.
     engine::ResetRunState();
+    ResetGameStatics();
+}
 
+void ResetGameStatics() {
     Helper::ResetRunState();
     FirebaseHelper::ResetRunState();
     DebugConsole::instance = nullptr;

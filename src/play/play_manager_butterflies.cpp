@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/animator.h"
 #include "frame/scene_transition_manager.h"
 
 namespace {
@@ -56,10 +57,16 @@ void PlayManager::ShuffleButterflies() {
         target->butterfly = butterfly->handle();
         engine::Transform* t = butterfly->transform();
         t->SetParent(target->transform(), true);
+        auto* wings = butterfly->GetComponentInChildren<engine::Animator>(true);
+        if (wings != nullptr) wings->SetTrigger("Flying");
         const float seconds = kFlightSeconds + engine::Random::Range(-kFlightSpread, 0.0f);
         engine::TweenLocalMove(t, {0, 0, t->localPosition().z}, seconds)
             .SetEase(engine::Ease::InOutQuad)
-            .SetId(SceneTransitionManager::kDestroyOnSceneChangeId);
+            .SetId(SceneTransitionManager::kDestroyOnSceneChangeId)
+            .OnComplete([wings = engine::HandleOf(wings)] {
+                // Settles into the sitting beat without a jump in the wings.
+                if (engine::Animator* animator = wings.Get()) animator->Play("Idle", animator->normalizedTime());
+            });
         const engine::Vec3 a = source->transform()->position();
         const engine::Vec3 b = target->transform()->position();
         const float heading = std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi_v<float> - 90;

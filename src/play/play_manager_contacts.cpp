@@ -163,8 +163,9 @@ void PlayManager::throwSkull(float x, float y, float angle) {
 void PlayManager::popHittingIce(float x, float y) {
     for (engine::GameObject* touched : touchedBubbles(x, y)) {
         bubbleComponent* b = BubbleLayers::BubbleOf(touched);
-        // A bubble filed to pop or be replaced is past melting or peeling.
-        if (b == nullptr || b->willDie) continue;
+        if (b == nullptr) continue;
+        // Shells melt and double ice cracks even when filed to pop; the
+        // layered kinds below react only while they live.
         if (melts(*b)) {
             meltShell(touched, 0, 0);
             continue;
@@ -179,11 +180,11 @@ void PlayManager::popHittingIce(float x, float y) {
             case EyeBall:
             case BirdHouse:
             case TNT:
-                hitLayer(touched, 0, 0);
+                if (!b->willDie) hitLayer(touched, 0, 0);
                 break;
             case HoneyComb:
             case BubbleWrap:
-                if (b->lastHitShot != GS->shots) hitLayer(touched, 0, 0);
+                if (!b->willDie && b->lastHitShot != GS->shots) hitLayer(touched, 0, 0);
                 break;
             default: break;
         }
@@ -193,7 +194,7 @@ void PlayManager::popHittingIce(float x, float y) {
 void PlayManager::popHittingRainbow(float x, float y, int num) {
     for (engine::GameObject* touched : touchedBubbles(x, y)) {
         const bubbleComponent* b = BubbleLayers::BubbleOf(touched);
-        if (b != nullptr && b->num == RainbowIce && !b->willDie) takeRainbowColour(touched, num, 0, 0);
+        if (b != nullptr && b->num == RainbowIce) takeRainbowColour(touched, num, 0, 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "board/play_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/sprite_tweens.h"
 #include "engine/tween/transform_tweens.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr float kLockFadeSeconds = 0.2f;
 constexpr float kHouseCloseSeconds = 0.3f;
 constexpr float kOldColourFadeSeconds = 0.301f;
-constexpr int kOldColourOrderRaise = 3;
 
 void ToggleLock(bubbleComponent& lock) {
     const bool opening = lock.phase != 1;
@@ -47,6 +47,16 @@ void CloseEye(bubbleComponent& eye) {
 bubbleComponent* PlayManager::RandomChoice(const std::vector<bubbleComponent*>& bubbles) {
     if (bubbles.empty()) return nullptr;
     return bubbles[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(bubbles.size())))];
+}
+
+bubbleComponent* PlayManager::RandomChoiceAvoidingPreviousStick(const std::vector<bubbleComponent*>& bubbles) const {
+    if (bubbles.empty()) return nullptr;
+    const int n = static_cast<int>(bubbles.size());
+    const int pick = engine::Random::Range(0, n);
+    const bubbleComponent* picked = bubbles[static_cast<std::size_t>(pick)];
+    if (n == 1 || picked->i != GS->previousStickI || picked->j != GS->previousStickJ)
+        return bubbles[static_cast<std::size_t>(pick)];
+    return bubbles[static_cast<std::size_t>((pick + engine::Random::Range(1, n)) % n)];
 }
 
 std::vector<bubbleComponent*> PlayManager::RandomChoiceN(std::vector<bubbleComponent*> bubbles, int N) {
@@ -133,7 +143,8 @@ void PlayManager::freezeRandomBubble() {
             colour->transform()->SetLocalPosition(cell);
             colour->transform()->SetLocalEulerZ(turn);
             if (auto* sprite = colour->GetComponent<engine::SpriteRenderer>()) {
-                sprite->SetSortingOrder(sprite->sortingOrder() + kOldColourOrderRaise);
+                // One layer up, over the regrown chain, whatever order the chain's parts use.
+                sprite->SetSortingLayerName(engine::SortingLayers::NameOf(sprite->sortingLayerValue() + 1));
                 const GameObjectHandle handle = colour->handle();
                 engine::TweenFade(sprite, 0, kOldColourFadeSeconds)
                     .SetId(SceneTransitionManager::kDestroyOnSceneChangeId)

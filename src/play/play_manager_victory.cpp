@@ -210,6 +210,9 @@ void PlayManager::declareVictory() {
         HideSafeMargins(ui->uiCanvasBackground.Get());
     }
     if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ClosePopup();
+    // The level designers read the play time and spins of the level they test.
+    if (const auto stats = GetLevelStatsForBubbleEdit(); stats && UIManager::instance != nullptr)
+        UIManager::instance->ShowOverlayMessage(*stats);
 }
 
 void PlayManager::breakGlass() {

@@ -75,6 +75,15 @@ std::string RegisterCapture(const std::filesystem::path& file) {
     return engine::SpriteLibrary::RegisterPicture(name, file) ? name : std::string();
 }
 
+// The miniature sits on the level's own background, not the template's.
+void ShowLevelBackgroundIn(engine::GameObject& window) {
+    const PlayManager* play = PlayManager::instance;
+    const engine::GameObject* level = play != nullptr ? play->GetLevelBackground() : nullptr;
+    const auto* levelSprite = level != nullptr ? level->GetComponent<engine::SpriteRenderer>() : nullptr;
+    auto* script = window.GetComponent<VictoryLevelWindowScript>();
+    if (levelSprite != nullptr && script != nullptr) script->ShowBackground(levelSprite->sprite());
+}
+
 }  // namespace
 
 void UIVictoryScript::Start() {
@@ -168,7 +177,10 @@ void UIVictoryScript::SetParams(int level, int newScore, int newHiScore, int sta
         panel->transform()->SetLocalScale({0, 0, 1});
     }
     engine::GameObject* window = levelWindow.Get();
-    if (window != nullptr) window->SetActive(true);
+    if (window != nullptr) {
+        window->SetActive(true);
+        ShowLevelBackgroundIn(*window);
+    }
     engine::GameObject* dimmer = levelBackgroundDimmer.Get();
     if (dimmer != nullptr) dimmer->SetActive(true);
 

@@ -11,9 +11,16 @@ constexpr float kRim = 2.4f;
 }  // namespace
 
 void VictoryLevelWindowScript::FitAround(float radius) {
+    radius_ = radius;
     if (background == nullptr) return;
     const float width = engine::SpriteLibrary::Get(background->sprite()).sizeInUnits().x;
     if (width <= 0) return;
     const float scale = 2 * (radius + kRim) / width;
     background->transform()->SetLocalScale({scale, scale, 1});
+}
+
+void VictoryLevelWindowScript::ShowBackground(const std::string& sprite) {
+    if (background == nullptr || sprite.empty()) return;
+    background->SetSprite(sprite);
+    FitAround(radius_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -19,4 +21,10 @@ class VictoryLevelWindowScript : public engine::Component {
 
     // Sizes the window to hold a miniature of that outer radius (world units).
     void FitAround(float radius);
+    // The window shows that sprite (the level's own background), sized anew
+    // around the same miniature.
+    void ShowBackground(const std::string& sprite);
+
+  private:
+    float radius_ = 0;
 };

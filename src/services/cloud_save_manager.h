@@ -26,6 +26,9 @@ class CloudSaveManager : public engine::Component {
     // for a fresh local record against a cloud copy of any stars; else while
     // the pull flag is set.
     bool ShouldWeAskCloudPull() const;
+    // The first level past which no pull is offered; the offer itself asks
+    // for at most 4 completed levels.
+    static constexpr int GetLevelLimitForPulling() { return 5; }
 
     // The cloud copy the map's offer shows and "Load" applies, fixed when the
     // offer opens so that a later sync cannot change what the player accepts.
@@ -56,6 +59,9 @@ class CloudSaveManager : public engine::Component {
     bool OnCloudChange(const std::vector<std::string>& changedKeys, platform::CloudChangeReason changeReason);
     // Empties the cloud key-value entry "cloudProgress".
     static void ClearAllKeys();
+    // The key-value path's hook for damaging the cloud copy; it does nothing,
+    // as the saved game has its own (GooglePlaySavedGamesHelper::ForceWriteCorruptData).
+    void CorruptCloudProgress() {}
 
     // Start-of-run state: no cloud-backup manager, nothing read from the cloud.
     static void ResetRunState();

@@ -115,6 +115,10 @@ void ConsentManager::PassAnalyticsConsentInformation(bool outcome) {
     PassAnalyticsConsentStatus(outcome);
 }
 
+void ConsentManager::DeleteConsentDataFile() {
+    engine::Storage::Delete(consentDataFileName);
+}
+
 bool ConsentManager::AnalyticsConsentCountsAsGiven() const {
     const std::string status = GetAnalyticsConsentStatus();
     if (!status.empty()) return status != "no";

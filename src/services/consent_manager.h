@@ -79,6 +79,21 @@ class ConsentManager : public engine::Component {
 
     // Deletes the file; the record goes back to unanswered.
     void ClearConsentAndDeleteConsentFile();
+    // Deletes the file only; the answers in memory stay.
+    void DeleteConsentDataFile();
+
+    // The ad-consent steps of a build with an ad network. This game plugs in
+    // none, so nothing calls them: the popup asks the question and stores the
+    // answer without telling anyone; the two steps before it only go on.
+    void ShowCustomAdConsentPopup(const std::string& viewTemplate);
+    void RequestAttAuthorization(std::function<void()> OnComplete);
+    void HandleAdConsent(std::function<void()> OnComplete, bool isFirstLaunch);
+    // No ad network to tell.
+    void PassAdConsentInformation(bool outcome);
+    // Runs OnComplete once 0.25 s of real time have passed.
+    void ExecuteWithDelay(std::function<void()> OnComplete);
+    // Whether the device's region is in the EU or the UK; false without one.
+    static bool IsEuUser();
 
     // Start-of-run state: no consent manager.
     static void ResetRunState();

@@ -5,6 +5,8 @@
 #include "frame/debug_console.h"
 #include "progress/progress_manager.h"
 #include "services/consent_manager.h"
+#include "services/consent_settings.h"
+#include "services/consent_texts.h"
 #include "services/generic_consent_popup_details.h"
 #include "services/ui_consent_view_script.h"
 
@@ -49,6 +51,29 @@ void ConsentManager::ShowConsentFlowIfNecessary(const std::string& viewTemplate,
         if (ConsentManager* manager = self.Get()) manager->SetPrivacyNoticeConsentStatus("yes", false);
         OnComplete();
     };
+    view->ShowGenericConsentPopup(popup);
+}
+
+void ConsentManager::ShowCustomAdConsentPopup(const std::string& viewTemplate) {
+    UIConsentViewScript* view = CreateView(viewTemplate);
+    if (view == nullptr) return;
+    GenericConsentPopupDetails popup;
+    popup.title = "Allow Personalized Ads?";
+    popup.message =
+        "With your consent, we collect and process certain personally identifiable information from your device "
+        "such as the advertising ID. This helps us keep Pomberly free and provide you with a personalized ad "
+        "experience.";
+    const engine::Handle<ConsentManager> self = engine::HandleOf(this);
+    const auto answer = [self](const char* status) {
+        return [self, status] {
+            if (ConsentManager* manager = self.Get()) manager->SetAdConsentStatus(status, false);
+        };
+    };
+    popup.actionButtonText = "Sure";
+    popup.actionButtonOnClick = answer("yes");
+    popup.secondaryActionButtonText = "No Thanks";
+    popup.secondaryActionButtonOnClick = answer("no");
+    popup.infoButtonText = ConsentTexts::AdConsentInformation(ConsentSettings::Current());
     view->ShowGenericConsentPopup(popup);
 }
 

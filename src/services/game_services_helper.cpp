@@ -50,6 +50,11 @@ void GameServicesHelper::Authenticate(Action OnSuccess, Action OnFailure) {
     initAndroid(false, std::move(OnSuccess), std::move(OnFailure));
 }
 
+void GameServicesHelper::initIos(Action /*OnSuccess*/, Action OnFailure) {
+    DebugConsole::Log("[GS] Authentication Failed");
+    Run(OnFailure);
+}
+
 void GameServicesHelper::initAndroid(bool /*silent*/, Action OnSuccess, Action OnFailure) {
     platform::GameServices::Current().Authenticate(
         [OnSuccess = std::move(OnSuccess), OnFailure = std::move(OnFailure)](bool succeeded) {

@@ -23,6 +23,9 @@ class GameServicesHelper {
     static void Authenticate(Action OnSuccess, Action OnFailure);
     // Signs the local player in; `silent` is not used. A missing action is skipped.
     static void initAndroid(bool silent, Action OnSuccess, Action OnFailure);
+    // The sign-in of a platform with its own local player, without the
+    // provider. A desktop has none, so it fails: logged, then OnFailure.
+    static void initIos(Action OnSuccess, Action OnFailure);
 
     static void UpdateScore(std::string_view leaderboardId, std::int64_t score, Action OnSuccess, Action OnFailure);
     static void ShowLeaderBoardUI(std::string_view leaderboardId);

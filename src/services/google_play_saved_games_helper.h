@@ -32,6 +32,10 @@ class GooglePlaySavedGamesHelper {
     // One sync; its steps answer on later frames.
     static void SyncDataToGooglePlaySavedGames();
 
+    static std::int32_t GetCloudSaveStatus() { return cloudSaveStatus; }
+    static void SetCloudSaveStatus(std::int32_t statusCode) { cloudSaveStatus = statusCode; }
+    static const std::optional<std::string>& GetCloudProgress() { return cloudProgress; }
+
     // Development builds only: set the hook (for the rest of the run) and sync.
     static void ForceWriteCorruptData();
     static void ForceWriteEmptyData();

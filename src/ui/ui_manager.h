@@ -270,6 +270,8 @@ class UIManager : public engine::Component {
     engine::Handle<engine::GameObject> uiStarCounter;
     // The settings button opens the pause menu in "Play" and the settings menu elsewhere.
     void InitializeSettingsButton();
+    // The settings menu of that button (screens/ui_manager_settings.cpp); nothing without one.
+    void ShowSettings();
     void InitializeStarCounter();
     // Under the safe area of "UICanvas" when parent is none.
     engine::GameObject* InitializeLaserCounter(engine::Transform* parent, bool renderAsButton);

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <vector>
 
-#include "board/butterfly_wings.h"
 #include "board_fixture.h"
 #include "engine/testing/log_capture.h"
+#include "engine/ui/animator.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ TEST_F(BoardTest, ButterflyMovesOverToTheReplacingBubble) {
     game.Step();
     ASSERT_TRUE(held);
     // Moved, not made anew.
-    EXPECT_EQ(replacement->GetComponentsInChildren<ButterflyWings>().size(), 1u);
+    EXPECT_EQ(replacement->GetComponentsInChildren<engine::Animator>().size(), 1u);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class EventDecorationsTest : public level_testing::LevelSetupTest {
             found.stamps += bubble->hasSeasonalStamp ? 1 : 0;
             found.butterflies += bubble->hasButterfly ? 1 : 0;
             for (const auto* sprite : object->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-                if (sprite->sprite().starts_with("event_")) found.sprites.push_back(sprite->sprite());
+                if (sprite->sprite().ends_with("ThrowSprite")) found.sprites.push_back(sprite->sprite());
             }
         }
         return found;
@@ -74,7 +74,7 @@ TEST_F(EventDecorationsTest, ANewLevelInAStickerWindowCarriesTheEventsStickers) 
     EXPECT_LE(found.stamps, 15);
     EXPECT_EQ(found.butterflies, 0);
     ASSERT_FALSE(found.sprites.empty());
-    for (const std::string& sprite : found.sprites) EXPECT_EQ(sprite, "event_xmasSeasonalEvent");
+    for (const std::string& sprite : found.sprites) EXPECT_EQ(sprite, "xmasSeasonalEventThrowSprite");
 }
 
 TEST_F(EventDecorationsTest, ButterfliesComeInTheirWindowWithTheirOwnPicture) {
@@ -88,7 +88,7 @@ TEST_F(EventDecorationsTest, ButterfliesComeInTheirWindowWithTheirOwnPicture) {
     EXPECT_GE(found.butterflies, 3);
     EXPECT_LE(found.butterflies, 7);
     ASSERT_EQ(found.sprites.size(), static_cast<std::size_t>(found.butterflies));
-    for (const std::string& sprite : found.sprites) EXPECT_EQ(sprite, "event_monarchButterflyEvent");
+    for (const std::string& sprite : found.sprites) EXPECT_EQ(sprite, "monarchButterflyEventThrowSprite");
 }
 
 TEST_F(EventDecorationsTest, StickersOnlyOnNewLevelsOfARunningUnclaimedEvent) {

@@ -108,6 +108,10 @@ TEST_F(StarRacePanelTest, TheLeaderReachingTheGoalLeavesTheLaneAndOpensThePrize)
     const UIStarRaceRocketScript* player = panel->itemObjects.front();
     EXPECT_TRUE(Shown(player->giftBanner)) << "the leader's lane carries the prize";
     EXPECT_EQ(player->giftMultiplierText->text(), "x3");
+    // The prize icon shows its own multiplier too.
+    ASSERT_NE(player->gift->multiplier, nullptr);
+    EXPECT_TRUE(player->gift->multiplier->gameObject()->activeInHierarchy());
+    EXPECT_EQ(player->gift->multiplier->text(), "x3");
     EXPECT_EQ(panel->messageText->text(), "Congratulations! You won the race!");
     game.StepSeconds(1.7);
     EXPECT_GT(Height(player), 1.5f) << "off the top of the lane";

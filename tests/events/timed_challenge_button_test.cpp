@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/io/json.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/star_race_helper.h"
 #include "events/timed_challenge_manager.h"
 #include "events/ui_timed_challenge_panel_script.h"
 #include "frame/debug_console.h"
@@ -20,6 +22,8 @@
 #include "map/map_scene_hud.h"
 #include "map/map_scene_open_queue.h"
 #include "progress/progress_data.h"
+#include "progress/progress_manager.h"
+#include "ui/popup_details.h"
 
 namespace {
 
@@ -158,6 +162,168 @@ TEST_F(TimedChallengeButtonTest, APromotedSeasonalEventIsGreyedWithItsFirstDay) 
     game.StepSeconds(1.0);
     ASSERT_TRUE(popup->IsPopupOpen());
     EXPECT_EQ(*popup->currentPopupDetails->messageSmallPrint, "This event will start on January 27!");
+}
+
+// Friday 2026-06-05 for a player with 45 levels completed: the star race
+// and the treasure quest run.
+class TimedChallengeStatusPopupTest : public TimedChallengeButtonTest {
+  protected:
+    TimedChallengeStatusPopupTest() {
+        for (const char* key : {"is_treasure_quest_enabled", "enable_star_race"}) remoteConfig.values[key] = true;
+        ProgressManager::Instance()->ConstructDummyProgress(45, true);
+        using namespace std::chrono;
+        game.clock().SetUtcNow(sys_days{year{2026} / June / 5} + hours{12});
+    }
+
+    // The status popup of that event's button, opened as a tap does.
+    std::shared_ptr<PopupDetails> OpenStatus(const Type& type) {
+        hud = MapSceneHud::Initialize();
+        UITimedChallengeButtonScript* button = ButtonOf(type);
+        EXPECT_NE(button, nullptr);
+        if (button == nullptr) return nullptr;
+        button->ShowStatusPopup();
+        return popup->currentPopupDetails;
+    }
+    // "How it works" opens from the info button and its close brings the status back.
+    std::shared_ptr<PopupDetails> HowItWorksOf(const std::shared_ptr<PopupDetails>& status) {
+        EXPECT_TRUE(status->infoButtonOnClick);
+        status->infoButtonOnClick();
+        std::shared_ptr<PopupDetails> how = popup->currentPopupDetails;
+        EXPECT_EQ(how->title, "How it works");
+        EXPECT_TRUE(how->isCloseButtonVisible);
+        return how;
+    }
+};
+
+TEST_F(TimedChallengeStatusPopupTest, TheTreasureQuestsStatusCarriesItsBodyAndPlaysTheNextLevel) {
+    const std::shared_ptr<PopupDetails> status = OpenStatus(Type::TreasureQuest);
+    ASSERT_NE(status, nullptr);
+    const TimedChallengeDefinition* quest = events->GetTimedChallengeDefinition(Type::TreasureQuest);
+    const auto* record = ProgressManager::Instance()->GetCurrentTimedChallengeProgress(Type::TreasureQuest);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(status->title, quest->GetTitle());
+    EXPECT_EQ(status->messageSmallPrint, quest->GetDescription(record->progressMax));
+    ASSERT_NE(status->treasureQuestRewardsSequence, nullptr);
+    EXPECT_EQ(status->treasureQuestRewardsSequence->progressItemMax, record->progressMax);
+    EXPECT_EQ(status->rewardsSequence, nullptr) << "the quest's own body instead of the ladder";
+    // Level 46 lies in world 5.
+    const bool nextLevelAvailable = 5 <= map->GetHighestAvailableWorld();
+    EXPECT_EQ(status->actionButtonText.has_value() && *status->actionButtonText == "Play", nextLevelAvailable);
+
+    const std::shared_ptr<PopupDetails> how = HowItWorksOf(status);
+    EXPECT_EQ(how->message,
+              "<line-height=100><sprite name=trophy> Beat levels on the first try!\n<sprite name=arrow-down>\n"
+              "<sprite name=treasureQuest-gem> Earn gem stones!\n<sprite name=arrow-down>\n<sprite name=chest> "
+              "Claim the treasure chest!\n<sprite name=arrow-down>\n<sprite name=retry> If you fail, you start "
+              "over!");
+    ASSERT_TRUE(how->closeButtonOnClick);
+    how->closeButtonOnClick();
+    EXPECT_EQ(popup->currentPopupDetails, status);
+}
+
+TEST_F(TimedChallengeStatusPopupTest, TheStarRacesStatusCarriesTheRaceAndExplainsTheNextRace) {
+    const std::shared_ptr<PopupDetails> status = OpenStatus(Type::StarRace);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->title, events->GetTimedChallengeDefinition(Type::StarRace)->GetTitle());
+    EXPECT_FALSE(status->messageSmallPrint.has_value());
+    ASSERT_NE(status->starRaceRewardsSequence, nullptr);
+    EXPECT_FALSE(ProgressManager::Instance()->GetCurrentTimedChallengeProgress(Type::StarRace)->hasNotOpenedInfoPopup)
+        << "seen once opened";
+
+    const std::shared_ptr<PopupDetails> how = HowItWorksOf(status);
+    EXPECT_EQ(how->message,
+              "<line-height=100><sprite name=star> Collect stars from levels!\n<sprite name=arrow-down>\n"
+              "<sprite name=trophy> Reach the finish line first!\n<sprite name=arrow-down>\n<sprite name=gift> Win "
+              "the prize!");
+    EXPECT_EQ(how->infoText,
+              "<sprite name=info-white> The next race will start after you reach the finish line even if you did "
+              "not win the prize!");
+    how->closeButtonOnClick();
+    EXPECT_EQ(popup->currentPopupDetails, status);
+}
+
+// The opening step of a treasure quest or star race that took `items` at the
+// level's end, its record at `count` before them.
+class EventOpeningStepTest : public TimedChallengeStatusPopupTest {
+  protected:
+    UITimedChallengeButtonScript* StepWith(const Type& type, int count, int items) {
+        auto* record = ProgressManager::Instance()->GetCurrentTimedChallengeProgress(type);
+        EXPECT_NE(record, nullptr);
+        if (record == nullptr) return nullptr;
+        record->progressCount = count;
+        goal = record->progressMax;
+        events->SetItemsToAnimate(type, items);
+        hud = MapSceneHud::Initialize();
+        UITimedChallengeButtonScript* button = ButtonOf(type);
+        EXPECT_NE(button, nullptr);
+        if (button == nullptr) return nullptr;
+        button->HandleNewItemsToAnimate([this] { ++done; });
+        game.StepSeconds(3.0);
+        return button;
+    }
+    // "Continue" of the open popup, then whatever the claim shows.
+    void Continue() {
+        ASSERT_TRUE(popup->IsPopupOpen());
+        Tap(popup->actionButton->gameObject());
+        game.StepSeconds(0.5);
+        if (manager->uiGiftBox.Get() != nullptr && Shown(manager->uiGiftBox.Get())) OpenAndClaimBox();
+        game.StepSeconds(4.0);
+    }
+
+    int goal = 0;
+    int done = 0;
+};
+
+TEST_F(EventOpeningStepTest, AQuestBelowItsGoalJumpsForwardInItsPopup) {
+    ASSERT_TRUE(StepWith(Type::TreasureQuest, 1, 1));
+    ASSERT_GT(goal, 2);
+    ASSERT_TRUE(popup->IsPopupOpen());
+    const std::shared_ptr<PopupDetails> shown = popup->currentPopupDetails;
+    EXPECT_EQ(shown->title, events->GetTimedChallengeDefinition(Type::TreasureQuest)->GetTitle());
+    EXPECT_EQ(shown->messageSmallPrint, events->GetTimedChallengeDefinition(Type::TreasureQuest)->GetDescription(2));
+    EXPECT_FALSE(shown->isCloseButtonVisible);
+    EXPECT_EQ(shown->actionButtonText, "Continue");
+    ASSERT_NE(shown->treasureQuestRewardsSequence, nullptr);
+    EXPECT_EQ(shown->treasureQuestRewardsSequence->progressItemCount, 1);
+    EXPECT_EQ(shown->treasureQuestRewardsSequence->animateAddToProgressItemCount, 1);
+    EXPECT_TRUE(Named("TimedChallengeRewardClaimed").empty());
+    EXPECT_EQ(done, 0) << "the queue waits for the player";
+    Continue();
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(EventOpeningStepTest, AQuestReachingItsGoalPaysTheTreasureBeforeThePopup) {
+    auto* record = ProgressManager::Instance()->GetCurrentTimedChallengeProgress(Type::TreasureQuest);
+    ASSERT_NE(record, nullptr);
+    const int lastStage = record->progressMax - 1;
+    ASSERT_TRUE(StepWith(Type::TreasureQuest, lastStage, 1));
+    ASSERT_TRUE(popup->IsPopupOpen());
+    const std::shared_ptr<PopupDetails> shown = popup->currentPopupDetails;
+    EXPECT_EQ(shown->messageSmallPrint, "Congratulations! You got the treasure!");
+    ASSERT_NE(shown->treasureQuestRewardsSequence, nullptr);
+    EXPECT_EQ(shown->treasureQuestRewardsSequence->progressItemCount, lastStage);
+    EXPECT_EQ(shown->treasureQuestRewardsSequence->animateAddToProgressItemCount, 1);
+    const auto claimed = Named("TimedChallengeRewardClaimed");
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_GT(std::get<std::int64_t>(claimed[0].parameters[5].value), 0) << "the claim is due";
+    Continue();
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(EventOpeningStepTest, AFinishedRaceGrantsOnlyAWinnersPrize) {
+    ASSERT_TRUE(StepWith(Type::StarRace, 0, 30));
+    ASSERT_TRUE(popup->IsPopupOpen());
+    const std::shared_ptr<PopupDetails> shown = popup->currentPopupDetails;
+    EXPECT_FALSE(shown->messageSmallPrint.has_value());
+    ASSERT_NE(shown->starRaceRewardsSequence, nullptr);
+    EXPECT_EQ(shown->starRaceRewardsSequence->progressItemCount, 0);
+    EXPECT_EQ(shown->starRaceRewardsSequence->animateAddToProgressItemCount, goal);
+    const bool won = StarRaceHelper::GetPlayerRank(goal, *shown->starRaceRewardsSequence) <= 1;
+    const auto claimed = Named("TimedChallengeRewardClaimed");
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(std::get<std::int64_t>(claimed[0].parameters[5].value) > 0, won);
+    Continue();
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace

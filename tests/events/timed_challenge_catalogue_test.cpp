@@ -304,6 +304,22 @@ TEST_F(TimedChallengeCatalogueTest, WeekdayEventsNeedTheirSwitchLevelAndDays) {
     EXPECT_FALSE(quest.IsActiveAt(At(2026, 6, 2)));
 }
 
+TEST_F(TimedChallengeCatalogueTest, EachEventHasASymbolForEachRole) {
+    for (const TimedChallengeDefinition& definition : manager->timedChallengeDefinitions) {
+        ASSERT_TRUE(definition.symbolBig && definition.symbolButton && definition.symbolThrow);
+        const std::string big = *definition.symbolBig;
+        ASSERT_TRUE(big.ends_with("BigSprite")) << big;
+        const std::string key = big.substr(0, big.size() - std::string("BigSprite").size());
+        EXPECT_EQ(definition.symbolButton, key + "ButtonSprite");
+        EXPECT_EQ(definition.symbolThrow, key + "ThrowSprite");
+        EXPECT_EQ(manager->GetTimedChallengeSymbolSmall(*definition.type), definition.symbolThrow);
+        // Drawn for their sizes: the popup's emblem is the largest picture.
+        EXPECT_GT(engine::SpriteLibrary::Get(big).sizeInUnits().x,
+                  engine::SpriteLibrary::Get(*definition.symbolThrow).sizeInUnits().x)
+            << key;
+    }
+}
+
 TEST_F(TimedChallengeCatalogueTest, EverySpriteOfTheEventsShips) {
     std::vector<std::string> names = TimedChallengeSprites::All();
     // The items' sprite tags, shown inside texts.

@@ -24,8 +24,8 @@ class TimedEventTest : public ::testing::Test {
   protected:
     TimedEventTest() {
         engine::Log::SetStderrEnabled(false);
-        ResetGameRunState();
-        engine::Clock::Install(&game.clock());
+        // The game's statics only: the engine run (and its clock) is this test's.
+        ResetGameStatics();
         console = engine::GameObject::Create("DebugConsole")->AddComponent<DebugConsole>();
         engine::GameObject::Create("RewardManager")->AddComponent<RewardManager>();
         manager = engine::GameObject::Create("TimedChallengeManager")->AddComponent<TimedChallengeManager>();

@@ -23,7 +23,8 @@ constexpr int kNow = 1'800'000'000;
 class WelcomeBackGiftTest : public ::testing::Test {
   protected:
     WelcomeBackGiftTest() {
-        ResetGameRunState();
+        // The game's statics only: the engine run (and its clock) is this test's.
+        ResetGameStatics();
         platform::Analytics::Install(&analytics);
         platform::RemoteConfig::Install(&remoteConfig);
         engine::GameObject* root = engine::GameObject::Create("GameManager");

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "contact_fixture.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/scripted_random.h"
+#include "engine/ui/animator.h"
 
 namespace {
 
@@ -83,6 +85,31 @@ TEST_F(MissTest, AFreeAngleFallsBackToTheHundredthDrawWhenNoneIsFree) {
     EXPECT_FLOAT_EQ(play->getFreeAngle({1.05f}, 0.15f), 1.1f) << "taken anyway";
 }
 
+TEST_F(MissTest, APickAvoidingTheLandingCellMovesOnByARandomStep) {
+    for (int k = 0; k < 4; ++k) play->setGrid(3, k, 1 + k);
+    std::vector<bubbleComponent*> bubbles;
+    for (int k = 0; k < 4; ++k) bubbles.push_back(record(cell(3, k)));
+    gs().previousStickI = 3;
+    gs().previousStickJ = 1;
+    struct Case {
+        std::vector<bubbleComponent*> list;
+        std::vector<int> draws;
+        bubbleComponent* expected;
+    };
+    const Case cases[] = {
+        {bubbles, {2}, bubbles[2]},            // not the landing cell: kept
+        {bubbles, {1, 1}, bubbles[2]},         // the landing cell: one on
+        {bubbles, {1, 3}, bubbles[0]},         // wraps round
+        {{bubbles[1]}, {0}, bubbles[1]},       // alone: kept
+        {{}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::testing::ScriptedRandom random;
+        for (int draw : c.draws) random.QueueInts({draw});
+        EXPECT_EQ(play->RandomChoiceAvoidingPreviousStick(c.list), c.expected);
+    }
+}
+
 TEST_F(MissTest, GreenIceSpreadsToANeighbourButNeverToTheLandingCell) {
     play->setGrid(-1, 2, BN::GreenIce, nullptr, 3);
     play->setGrid(0, 2, 4);
@@ -130,10 +157,13 @@ TEST_F(MissTest, LockIceTogglesWithEveryMiss) {
 }
 
 TEST_F(MissTest, AMagicChainRegrowsOverANewColourAfterAMiss) {
+    engine::SortingLayers::Define({"Default", "SpecialFX", "UIDefault", "UIPopup"});
     play->setGrid(-1, 2, BN::MagicChain, nullptr, 3);
     engine::GameObject* old = cell(-1, 2);
     engine::GameObject* oldColour = record(old)->icegraphics[0].Get();
     const GameObjectHandle fading = oldColour->handle();
+    const int layerBefore = sprite(oldColour)->sortingLayerValue();
+    const int orderBefore = sprite(oldColour)->sortingOrder();
     missElsewhere();
     engine::GameObject* regrown = cell(-1, 2);
     EXPECT_NE(regrown, old);
@@ -143,6 +173,8 @@ TEST_F(MissTest, AMagicChainRegrowsOverANewColourAfterAMiss) {
     EXPECT_TRUE(colour == 1 || colour == kShot) << "a colour on the board once a shot was fired: " << colour;
     ASSERT_NE(fading.Get(), nullptr);
     EXPECT_EQ(oldColour->transform()->parent(), group()->transform()) << "the old colour fades on the board";
+    EXPECT_EQ(sprite(oldColour)->sortingLayerValue(), layerBefore + 1) << "one layer over the regrown chain";
+    EXPECT_EQ(sprite(oldColour)->sortingOrder(), orderBefore);
     game.Step(30);
     EXPECT_FALSE(fading.Get()) << "and is gone after its fade";
 }
@@ -184,9 +216,14 @@ TEST_F(MissTest, ButterfliesMoveOnWhenAWaveIsDue) {
     EXPECT_FALSE(record(cell(-1, 2))->hasButterfly);
     EXPECT_TRUE(record(cell(0, -2))->hasButterfly) << "the only bubble that can carry one";
     EXPECT_FALSE(record(cell(0, 2))->hasButterfly) << "never on a skull";
+    auto* wings = butterfly->GetComponentInChildren<engine::Animator>(true);
+    ASSERT_NE(wings, nullptr);
+    game.Step();
+    EXPECT_EQ(wings->currentStateName(), "Flying");
     game.Step(60);
     EXPECT_EQ(butterfly->transform()->parent(), cell(0, -2)->transform());
     EXPECT_NEAR(butterfly->transform()->localPosition().x, 0, 1e-4f);
+    EXPECT_EQ(wings->currentStateName(), "Idle") << "back to sitting once it has landed";
 }
 
 TEST_F(MissTest, AnOpenEyeBlinksAndAClosedOneNever) {

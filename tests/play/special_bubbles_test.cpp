@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,17 +90,40 @@ TEST_F(ContactTest, AShotTouchingTwoIceBubblesMeltsBothThenIsPunished) {
     EXPECT_EQ(gs().punishmentcounter, 2);
 }
 
-// A bubble already filed to pop or be replaced keeps its shell: melting it
-// would bring a blasted bubble back as a plain colour.
-TEST_F(ContactTest, ATouchLeavesTheShellOfABubbleFiledToGo) {
-    for (const int kind : {int(BN::Ice), int(BN::Gold), int(BN::DoubleIce)}) {
-        SCOPED_TRACE(kind);
-        play->setGrid(-1, 2, kind, nullptr, kInner);
+// A touch melts shells, cracks double ice and colours rainbow ice whether or
+// not the bubble is filed to pop; only the layered kinds wait for a live one.
+TEST_F(ContactTest, ATouchOnABubbleFiledToGoReactsOnlyForShellsAndIce) {
+    struct Case {
+        const char* name;
+        int kind;
+        int kindAfter;
+        // Checked when set; a kind that waits keeps its phase.
+        std::optional<int> phaseAfter;
+    };
+    const Case cases[] = {
+        {"Ice melts", BN::Ice, kInner, {}},
+        {"Gold melts", BN::Gold, kInner, {}},
+        {"GreenIce melts", BN::GreenIce, kInner, {}},
+        {"DoubleIce cracks", BN::DoubleIce, BN::DoubleIce, 1},
+        {"RainbowIce takes the shot's colour", BN::RainbowIce, kShot, {}},
+        {"Wood waits", BN::WoodStrength2, BN::WoodStrength2, {}},
+        {"TNT waits", BN::TNT, BN::TNT, {}},
+        {"BirdHouse waits", BN::BirdHouse, BN::BirdHouse, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play->setGrid(-1, 2, c.kind, nullptr, kInner);
         record(cell(-1, 2))->willDie = true;
         const int phase = phaseAt(-1, 2);
-        play->popHittingIce(below(-1, 2).x, below(-1, 2).y);
-        EXPECT_EQ(kindAt(-1, 2), kind);
-        EXPECT_EQ(phaseAt(-1, 2), phase);
+        const engine::Vec3 contact = below(-1, 2);
+        play->popHittingIce(contact.x, contact.y);
+        play->popHittingRainbow(contact.x, contact.y, kShot);
+        EXPECT_EQ(kindAt(-1, 2), c.kindAfter);
+        if (c.phaseAfter) {
+            EXPECT_EQ(phaseAt(-1, 2), *c.phaseAfter);
+        } else if (c.kindAfter == c.kind) {
+            EXPECT_EQ(phaseAt(-1, 2), phase);
+        }
     }
 }
 
@@ -197,6 +221,29 @@ TEST_F(ContactTest, AWaveBubbleBesideHoneyBecomesHoneyWithoutMatchingOrPunishmen
     land(below(-1, 2), kShot, false);
     EXPECT_EQ(kindAt(gs().previousStickI, gs().previousStickJ), BN::Honey);
     EXPECT_EQ(gs().punishmentcounter, 3);
+}
+
+TEST_F(ContactTest, AConvertedShotsPictureStartsWhereItTouched) {
+    for (const int kind : {int(BN::Zombie), int(BN::Honey)}) {
+        SCOPED_TRACE(kind);
+        play->setGrid(-1, 2, kind);
+        const engine::Vec3 contact = below(-1, 2);
+        const std::vector<engine::SpriteRenderer*> before =
+            engine::GameObject::FindObjectsOfType<engine::SpriteRenderer>(false);
+        land(contact, kShot, false);
+        ASSERT_EQ(kindAt(gs().previousStickI, gs().previousStickJ), kind);
+        std::vector<engine::SpriteRenderer*> pictures;
+        for (engine::SpriteRenderer* s : engine::GameObject::FindObjectsOfType<engine::SpriteRenderer>(false))
+            if (s->sprite() == play->GetBubbleSprite(kShot) && !s->gameObject()->destroyRequested() &&
+                std::find(before.begin(), before.end(), s) == before.end())
+                pictures.push_back(s);
+        ASSERT_EQ(pictures.size(), 1u) << "the one picture of the converted shot";
+        const engine::Vec3 start = pictures.back()->transform()->position();
+        EXPECT_NEAR(start.x, contact.x, 1e-4f);
+        EXPECT_NEAR(start.y, contact.y, 1e-4f);
+        settle();
+        play->emptyGridLocation(gs().previousStickI, gs().previousStickJ, false);
+    }
 }
 
 TEST_F(ContactTest, APopBesideHoneyRemovesIt) {

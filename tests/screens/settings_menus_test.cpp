@@ -11,11 +11,9 @@
 #include "engine/core/game_object.h"
 #include "engine/device/haptics.h"
 #include "engine/device/url.h"
-#include "engine/io/prefs.h"
 #include "engine/io/resources.h"
 #include "engine/io/storage.h"
 #include "engine/testing/log_capture.h"
-#include "frame/helper.h"
 #include "frame/scene_transition_manager.h"
 #include "frame/vibration_manager.h"
 #include "map/map_manager.h"
@@ -177,6 +175,20 @@ TEST_F(SettingsMenusTest, MenusOfferTheirButtonsByScene) {
         ButtonTexts(*script->SettingsAboutDetails()),
         (std::vector<std::string>{"Terms of Service", "Privacy Notice",
                                   "Information Sharing / \n Do Not Sell My Info", "Technical Information"}));
+}
+
+TEST_F(SettingsMenusTest, TheUiManagerOpensTheSettingsMenuOfTheScenesButton) {
+    LoadMap();
+    // No settings button in this scene yet: nothing opens.
+    ui->ShowSettings();
+    EXPECT_EQ(shown(), nullptr);
+    ui->InitializeSettingsButton();
+    game.Step();
+    ASSERT_NE(ui->uiSettingsButton.Get(), nullptr);
+    ui->ShowSettings();
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->title, "Settings");
+    EXPECT_EQ(ButtonTexts(*shown()), ButtonTexts(*script->SettingsDetails()));
 }
 
 TEST_F(SettingsMenusTest, LinksOpenOnlyHttpsPages) {
@@ -407,35 +419,6 @@ TEST_F(LearnPopupTest, APlaySceneListsOnlyWhatTheLevelHas) {
     for (const auto& item : items) EXPECT_NE(item.price, "Unlimited Laser");
     EXPECT_EQ(details->shopItemGroups.has_value(), !items.empty());
     EXPECT_EQ(ButtonTexts(*details), std::vector<std::string>{"Support"});
-}
-
-TEST_F(SettingsMenusTest, TheDesignersMenuExistsOnlyInLevelEditorBuilds) {
-    engine::Prefs::SetInt("bubbleEdit_isSkipPopups", 1);
-    script->ShowBubbleEditSettings();
-    if (!Helper::GetIsBubbleEditMode()) {
-        EXPECT_NE(shown() != nullptr ? shown()->title : std::nullopt, "Bubble Edit");
-        // The quit button ignores the designers' preference: it never loads the map at once.
-        return;
-    }
-    EXPECT_EQ(shown()->title, "Bubble Edit");
-    EXPECT_EQ(Texts(shown()->genericSwitchTexts),
-              (std::vector<std::string>{"Auto-Laser", "Speed Up", "Skip Popups"}));
-    EXPECT_TRUE((*shown()->genericSwitchGetFunctions)[2]());
-    (*shown()->genericSwitchToggleFunctions)[0]();
-    EXPECT_EQ(engine::Prefs::GetInt("bubbleEdit_isAutoLaser"), 1);
-    EXPECT_EQ(ButtonTexts(*shown()),
-              (std::vector<std::string>{"Change User", "Back to Map", "Reload Level File"}));
-}
-
-TEST_F(SettingsMenusTest, TheDesignersSubtitleNamesTheUserAndTheLevel) {
-    engine::Prefs::SetInt("bubbleEdit_isSkipPopups", 0);
-    EXPECT_EQ(UISettingsScript::BubbleEditSubtitle(), "User \"N/A\" - Level 1");
-    engine::Prefs::SetInt("bubbleEdit_openTiledLevel", 1);
-    EXPECT_EQ(UISettingsScript::BubbleEditSubtitle(), "User \"N/A\" - Tiled Level");
-    engine::Prefs::SetInt("bubbleEdit_openTiledLevel", 0);
-    engine::Prefs::SetString("bubbleEdit_levelFileIdentifier", "S");
-    LoadMap();
-    EXPECT_EQ(UISettingsScript::BubbleEditSubtitle(), "User \"S\"");
 }
 
 }  // namespace

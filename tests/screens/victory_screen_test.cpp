@@ -7,11 +7,14 @@
 #include "board/setup_test_fixture.h"
 #include "play/level_ui_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/ui/button.h"
 #include "frame/reward_string_enum.h"
 #include "progress/progress_manager.h"
 #include "screens/ui_victory_script.h"
+#include "screens/victory_level_window_script.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_popup_script.h"
 
@@ -76,6 +79,26 @@ TEST_F(VictoryScreenTest, AWonLevelOpensTheScreenTwoSecondsLaterAndCountsTheScor
     game.StepSeconds(8);
     EXPECT_EQ(screen().scoreText->text(), Helper::GetFormattedScoreString(target));
     EXPECT_EQ(screen().hiScoreText->text(), Helper::GetFormattedScoreString(target));
+}
+
+TEST_F(VictoryScreenTest, TheMiniatureSitsOnTheLevelsOwnBackgroundAtTheSameSize) {
+    auto* window = screen().levelWindow.Get()->GetComponent<VictoryLevelWindowScript>();
+    ASSERT_NE(window, nullptr);
+    const auto widthInUnits = [&] {
+        return engine::SpriteLibrary::Get(window->background->sprite()).sizeInUnits().x *
+               window->background->transform()->localScale().x;
+    };
+    const float fitted = widthInUnits();
+    const engine::GameObject* level = play->GetLevelBackground();
+    ASSERT_NE(level, nullptr);
+    const std::string levelSprite = level->GetComponent<engine::SpriteRenderer>()->sprite();
+    ASSERT_NE(window->background->sprite(), levelSprite);
+
+    play->deleteAllBubbles();
+    play->declareVictory();
+    game.StepSeconds(2.1);
+    EXPECT_EQ(window->background->sprite(), levelSprite);
+    EXPECT_NEAR(widthInUnits(), fitted, 1e-3f);
 }
 
 TEST_F(VictoryScreenTest, TheBestHoldsTheOldBestUntilTheCountPassesIt) {

@@ -263,7 +263,31 @@ TEST(CloudSyncTableTest, APullIsOfferedOnlyToPlayersUpToLevelFour) {
         CaseRun launched(c.local, c.cloud);
         launched.Launch();
         EXPECT_EQ(CloudSaveManager::instance->ShouldWeAskCloudPull(), c.offered);
+        // The limit is the first level that ends the offer.
+        if (ProgressManager::Instance()->GetHighestCompletedLevel() >= CloudSaveManager::GetLevelLimitForPulling()) {
+            EXPECT_FALSE(c.offered);
+        }
     }
+}
+
+TEST_F(CloudSyncTest, PlainAccessorsShareTheStateTheButtonAndTheOfferRead) {
+    const std::string cloud = Text(Progress({3, 3}));
+    services.readReplies.SetStanding({true, cloud});
+    LaunchWith(Progress({3, 1}));
+    EXPECT_EQ(GooglePlaySavedGamesHelper::GetCloudProgress(), cloud);
+    EXPECT_EQ(GooglePlaySavedGamesHelper::GetCloudSaveStatus(), CloudSaveStatus::kSaved);
+    GooglePlaySavedGamesHelper::SetCloudSaveStatus(CloudSaveStatus::kError);
+    EXPECT_EQ(CloudSaveManager::GetCloudAvailability(), CloudSaveStatus::kError);
+    EXPECT_EQ(GooglePlaySavedGamesHelper::GetCloudSaveStatus(), CloudSaveStatus::kError);
+
+    // The key-value path's damage hook touches neither copy.
+    const std::string local = ProgressManager::Instance()->GetDataAsJson();
+    const std::size_t commits = services.commits.size();
+    CloudSaveManager::instance->CorruptCloudProgress();
+    game.Step(5);
+    EXPECT_EQ(services.commits.size(), commits);
+    EXPECT_EQ(ProgressManager::Instance()->GetDataAsJson(), local);
+    EXPECT_EQ(GooglePlaySavedGamesHelper::GetCloudProgress(), cloud);
 }
 
 TEST_F(CloudSyncTest, ALaterEqualSyncWithdrawsTheOffer) {

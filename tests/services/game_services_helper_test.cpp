@@ -55,4 +55,19 @@ TEST_F(GameServicesHelperTest, FailedSignInRunsTheCallersActionAndOpensNothing) 
     EXPECT_TRUE(log.Contains("[GS] Silent Login failed"));
 }
 
+TEST_F(GameServicesHelperTest, LocalPlayerSignInFailsOnADesktopWithoutAsking) {
+    services.authenticated = false;
+    const int signIns = services.signInRequests;
+    int succeeded = 0;
+    int failed = 0;
+    GameServicesHelper::initIos([&] { ++succeeded; }, [&] { ++failed; });
+    GameServicesHelper::initIos([&] { ++succeeded; }, nullptr);
+    game.Step(5);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(succeeded, 0);
+    EXPECT_EQ(services.signInRequests, signIns);
+    EXPECT_FALSE(services.authenticated);
+    EXPECT_TRUE(log.Contains("[GS] Authentication Failed"));
+}
+
 }  // namespace

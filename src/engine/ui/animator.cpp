@@ -66,6 +66,14 @@ void Animator::Play(std::string_view name) {
     if (const int index = IndexOf(name); index >= 0) Enter(index);
 }
 
+void Animator::Play(std::string_view name, float normalizedTime) {
+    const int index = IndexOf(name);
+    if (index < 0) return;
+    Enter(index);
+    elapsed_ = std::clamp(normalizedTime, 0.0f, 1.0f) * states_[static_cast<std::size_t>(index)].duration;
+    ApplyPose();
+}
+
 void Animator::Enter(int index) {
     current_ = index;
     elapsed_ = 0;

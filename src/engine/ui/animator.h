@@ -71,6 +71,8 @@ public:
     float normalizedTime() const;
     // Goes to a state at its start (unknown names are ignored).
     void Play(std::string_view name);
+    // Goes to a state at that point of its pass (0..1).
+    void Play(std::string_view name, float normalizedTime);
 
     // Raised with the event's name when a state's time passes it.
     UIEvent<const std::string&>& onAnimationEvent() { return onAnimationEvent_; }

@@ -88,5 +88,21 @@ TEST_F(AnimatorTest, BoolsAndTriggersMoveThroughTheStatesComponentsDefine) {
     EXPECT_EQ(animator->currentStateName(), "Shown");
 }
 
+TEST_F(AnimatorTest, PlayingFromAPointOfThePassKeepsThePhase) {
+    game.Step();
+    animator->Play("Hiding", 0.5f);
+    EXPECT_EQ(animator->currentStateName(), "Hiding");
+    EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.5f);
+    EXPECT_NEAR(group->alpha(), 0.5f, 1e-4f) << "the pose of that point at once";
+    game.StepSeconds(0.3);
+    EXPECT_EQ(animator->currentStateName(), "Hidden") << "the rest of the pass only";
+    EXPECT_EQ(events, std::vector<std::string>{"Closed"});
+
+    animator->Play("Wink", 3);
+    EXPECT_FLOAT_EQ(animator->normalizedTime(), 1) << "held to the pass";
+    animator->Play("Missing", 0.5f);
+    EXPECT_EQ(animator->currentStateName(), "Wink");
+}
+
 }  // namespace
 }  // namespace engine
