@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "board/level_catalogue_reader.h"
 #include "engine/core/random.h"
-#include "engine/io/json.h"
 #include "engine/io/resources.h"
 #include "frame/debug_console.h"
 
@@ -150,7 +150,7 @@ void LowerTo(int& field, int highest, const char* name, const PlayManager::mylev
 }  // namespace
 
 engine::Result<PlayManager::myworld> LevelCatalogue::Parse(std::string_view preprocessedText) {
-    auto parsed = engine::FromJsonText<PlayManager::myworld>(preprocessedText);
+    auto parsed = LevelCatalogueReader::Read(preprocessedText);
     if (!parsed.ok() || !parsed.value().levels) return parsed;
     std::vector<PlayManager::mylevel>& levels = *parsed.value().levels;
     if (levels.size() > kMaxLevels) {

@@ -8,6 +8,7 @@
 #include "frame/debug_console.h"
 #include "frame/persistent_singleton.h"
 #include "progress/progress_data_ranges.h"
+#include "progress/progress_text.h"
 #include "progress/pulled_purchases.h"
 
 ProgressManager* ProgressManager::instance = nullptr;
@@ -16,6 +17,13 @@ int ProgressManager::timesInstantiated = 0;
 namespace {
 
 constexpr int kFreshBoosterCount = 2;
+
+// The text of the last write, kept between writes. It only ever saves work:
+// whatever it keeps, it answers the record's text as it is now.
+progress_records::ProgressText& WrittenText() {
+    static progress_records::ProgressText text;
+    return text;
+}
 
 std::string PathOf(std::string_view name) {
     return (engine::Storage::DataFolder() / std::string(name)).string();
@@ -152,7 +160,7 @@ void ProgressManager::GenerateStartingProgress() {
 
 bool ProgressManager::WriteProgressText(std::string_view name) {
     if (savingDisabled_) return false;
-    const engine::WriteResult written = engine::Storage::WriteText(name, GetDataAsJson());
+    const engine::WriteResult written = engine::Storage::WriteText(name, WrittenText().Of(progress));
     if (!written.ok()) {
         DebugConsole::LogError("Could not write progress file " + PathOf(name) + ": " + written.error());
         return false;

@@ -56,7 +56,9 @@ void GameObject::VisitSubtree(bool includeInactive, const Visitor& visit) const 
         const Transform* t = pending.back();
         pending.pop_back();
         const GameObject* o = t->gameObject();
-        if (!includeInactive && !o->activeInHierarchy()) continue;
+        // Below the first object only active parents are entered, so their
+        // children's own flags say it all.
+        if (!includeInactive && !(t == &transform_ ? o->activeInHierarchy() : o->activeSelf())) continue;
         if (!visit(o)) return;
         const auto& children = t->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);

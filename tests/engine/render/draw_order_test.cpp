@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -94,6 +96,37 @@ TEST_F(DrawOrderTest, EachFrameStartsAFreshList) {
     StepFrame();
     StepFrame();
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"a"}));
+}
+
+// Lists in order, out of order and full of ties, sorted twice in a row (the
+// second time through the storage the first one left behind).
+TEST(DrawListSortTest, KeepsSubmissionOrderAmongEqualKeys) {
+    const std::vector<std::vector<std::pair<int, int>>> lists = {
+        {},
+        {{0, 0}},
+        {{0, 0}, {0, 1}, {1, -5}},
+        {{2, 0}, {1, 0}, {2, 0}, {1, 0}, {0, 3}, {0, 3}, {2, -1}, {1, 0}},
+        {{5, 1}, {5, 1}, {5, 1}, {4, 9}, {5, 0}, {4, 9}, {3, 2}, {5, 1}, {3, 2}, {3, 1}, {4, 9}, {0, 0}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& keys : lists) {
+            DrawList list;
+            std::vector<std::pair<std::pair<int, int>, std::string>> expected;
+            for (std::size_t n = 0; n < keys.size(); ++n) {
+                const std::string name = "sprite-with-a-long-name-" + std::to_string(n);
+                list.Add({SpriteDraw{name, {}, Color::White()}, keys[n].first, keys[n].second, {}});
+                expected.push_back({keys[n], name});
+            }
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            list.Sort();
+            std::vector<std::string> sorted;
+            for (const DrawCommand& command : list.commands()) sorted.push_back(std::get<SpriteDraw>(command.shape).sprite);
+            std::vector<std::string> names;
+            for (const auto& entry : expected) names.push_back(entry.second);
+            EXPECT_EQ(sorted, names) << "list of " << keys.size() << ", round " << round;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,31 @@ TEST_F(ParticlesTest, InsideAnOverlayCanvasParticlesAreScreenImagesInTheCanvasOr
     EXPECT_NEAR(image->quad.corners[0].x, 270 + 100 - 10, 1e-3f);
     EXPECT_NEAR(image->quad.corners[0].y, 480 + 50 - 10, 1e-3f);
     EXPECT_NEAR(image->quad.corners[2].x, 270 + 100 + 10, 1e-3f);
+}
+
+// Particles age only while their system is enabled on an active object,
+// however the object got inactive; a destroyed system is simply gone.
+TEST_F(ParticlesTest, OnlyActiveEnabledSystemsAgeTheirParticles) {
+    GameObject* parent = GameObject::Create("Parent");
+    ParticleSystem* system = MakeSystem();
+    system->transform()->SetParent(parent->transform(), false);
+    system->main.startLifetime = ParticleRange::Constant(0.5f);
+    system->Emit(EmitParams{});
+    StepFrames(10);
+    const auto pauses = {std::function<void(bool)>([&](bool on) { parent->SetActive(on); }),
+                         std::function<void(bool)>([&](bool on) { system->gameObject()->SetActive(on); }),
+                         std::function<void(bool)>([&](bool on) { system->SetEnabled(on); })};
+    for (const auto& pause : pauses) {
+        pause(false);
+        StepFrames(60);
+        pause(true);
+        EXPECT_EQ(system->particleCount(), 1);
+    }
+    StepFrames(25);
+    EXPECT_EQ(system->particleCount(), 0) << "the particle lived its half second of active frames";
+    Object::Destroy(system->gameObject());
+    StepFrames(2);
+    EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(ParticlesTest, DelayedDestroyRemovesTheObjectAfterItsDelay) {

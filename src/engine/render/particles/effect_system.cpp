@@ -1,6 +1,10 @@
 #include "engine/render/particles/effect_system.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/game_object.h"
+#include "engine/core/live_set.h"
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particles/lightning_bolt.h"
@@ -21,23 +25,29 @@ void EffectSystem::EnsureRegistered() {
 }
 
 void EffectSystem::OnFrame(FramePhase phase) {
+    const std::vector<ParticleSystem*>& systems = LiveSet<ParticleSystem>::members();
     if (phase == FramePhase::AfterUpdate) {
+        // A step touches nothing but its own system, so any order serves.
         const float seconds = Time::deltaTime();
-        GameObject::VisitAll(false, [seconds](const GameObject* object) {
-            for (ParticleSystem* system : object->GetComponents<ParticleSystem>()) {
-                if (system->enabled()) system->Step(seconds);
-            }
-            return true;
-        });
+        const std::vector<ParticleSystem*> stepped = systems;
+        for (ParticleSystem* system : stepped) {
+            if (system->enabled() && system->gameObject()->activeInHierarchy()) system->Step(seconds);
+        }
     } else if (phase == FramePhase::Render) {
+        // Drawing keeps the hierarchy's order, so it walks the world, but only
+        // when something would draw.
+        const bool anyParticles =
+            std::any_of(systems.begin(), systems.end(),
+                        [](const ParticleSystem* system) { return system->particleCount() > 0; });
+        if (!anyParticles && LiveSet<LightningBolt>::members().empty()) return;
         DrawList& list = DrawList::Current();
         GameObject::VisitAll(false, [&list](const GameObject* object) {
-            for (const ParticleSystem* system : object->GetComponents<ParticleSystem>()) {
+            object->ForEachComponent<const ParticleSystem>([&list](const ParticleSystem* system) {
                 if (system->enabled()) system->Draw(list);
-            }
-            for (const LightningBolt* bolt : object->GetComponents<LightningBolt>()) {
+            });
+            object->ForEachComponent<const LightningBolt>([&list](const LightningBolt* bolt) {
                 if (bolt->enabled()) bolt->Draw(list);
-            }
+            });
             return true;
         });
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/live_set.h"
 #include "engine/core/random.h"
 #include "engine/core/vector.h"
 #include "engine/render/color.h"
@@ -60,6 +61,7 @@ class LightningBolt final : public Component {
     mutable int64_t zigzagFrame_ = 0;
     // Apart from the engine's shared generator, so bolts never shift the game's draws.
     mutable MersenneRandom random_{handleSlot() + 1};
+    LiveSet<LightningBolt> live_{this};
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/live_set.h"
 #include "engine/core/random.h"
 #include "engine/core/vector.h"
 #include "engine/render/color.h"
@@ -100,6 +101,7 @@ class ParticleSystem final : public Component {
     bool playing_ = false;
     float cycleTime_ = 0;  // seconds into the current emission cycle
     float rateCarry_ = 0;  // fraction of a particle owed by the rate
+    LiveSet<ParticleSystem> live_{this};
 };
 
 }  // namespace engine
