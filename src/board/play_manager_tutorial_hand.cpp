@@ -40,7 +40,10 @@ void PlayManager::handleTutorialHand() {
     const bool firstLevel = level == 1;
 
     if (firstLevel && frame == handDelay && GS->shots == 0 && !GS->gameOver) placeTutorialHandAt(kFirstHandPoint);
-    if (firstLevel && frame > handDelay && GS->shots == 1 && !GS->gameOver) RemoveHand();
+    // The first shot takes the first hand away; one that clears the whole ring
+    // at once is still the first shot, and must not take the centre hand too.
+    if (firstLevel && frame > handDelay && GS->shots == 1 && !GS->gameOver && !GS->secondTutorialHandPlaced)
+        RemoveHand();
     if (firstLevel && handDelay > 0 && frame % handDelay == 0 && countTotalBubbles() == 0 && !GS->gameOver &&
         !GS->secondTutorialHandPlaced) {
         if (const engine::GameObject* group = GS->gridGroup.Get()) placeTutorialHandAt(group->transform()->position());

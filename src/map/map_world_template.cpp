@@ -7,9 +7,6 @@
 #include "engine/ui/rect_transform.h"
 
 namespace MapWorldTemplate {
-namespace {
-constexpr float kSeamOverlap = 0.1f;
-}
 
 engine::GameObject* Build(const WorldTemplate& world, engine::Vec3 position, engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create(world.name.value_or("World"), parent);
@@ -25,10 +22,10 @@ engine::GameObject* Build(const WorldTemplate& world, engine::Vec3 position, eng
 
     engine::GameObject* picture = engine::GameObject::Create("Picture", object->transform());
     auto* pictureRect = picture->AddComponent<engine::RectTransform>();
-    // A little taller than the world, so the world below covers this one's
-    // bottom edge: a picture rasterised to whole pixels can leave its last
-    // row part transparent, and filtering smears that over a further texel.
-    pictureRect->Place({0, 0}, {1, 1}, {0.5f, 0}, {0, kSeamOverlap}, {0, 0});
+    // The picture is drawn that much taller than its world (see
+    // kPictureOverlap), and shown at its own size: stretching it over the
+    // world's height would shift its artwork against the neighbour's.
+    pictureRect->Place({0, 0}, {1, 1}, {0.5f, 0}, {0, WorldTemplates::kPictureOverlap}, {0, 0});
     auto* image = picture->AddComponent<engine::Image>();
     image->SetSprite(world.picture.value_or(""));
     image->SetRaycastTarget(false);

@@ -47,6 +47,11 @@ namespace WorldTemplates {
 inline constexpr std::string_view kResourceName = "worlds";
 // Every world is this wide: the camera's view across.
 inline constexpr float kWorldWidth = 15.36f;
+// A world's picture reaches this far above the world's top and draws there
+// the start of the world above, so the lower world, drawn last, covers the
+// upper picture's bottom edge (a picture rasterised to whole pixels can leave
+// its last row part transparent) with the same artwork.
+inline constexpr float kPictureOverlap = 0.1f;
 inline constexpr std::string_view kLevelPlaceholderName = "LevelPlaceholder";
 // What a template may hold, far beyond the shipped ones (158 worlds about 30
 // units tall): every world's height and position stacked stays an exact

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
 #include "engine/device/display.h"
+#include "engine/device/url.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/ui_tweens.h"
@@ -44,10 +45,17 @@ void UIManager::Awake() {
     }
     instance = this;
     RegisterAssets();
+    // A link the desktop cannot open would otherwise leave the player
+    // tapping with nothing happening.
+    engine::Url::SetFailureHandler([](const std::string&) {
+        if (instance != nullptr) instance->ShowOverlayMessage(std::string(kLinkNotOpenedMessage));
+    });
 }
 
 void UIManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    engine::Url::SetFailureHandler(nullptr);
 }
 
 float UIManager::CanvasMatchForAspect(float aspect) {

@@ -226,6 +226,8 @@ class UIManager : public engine::Component {
     engine::GameObject* InitializeDailyPuzzle();
 
     // ---- Attention widgets (ui_manager_overlays.cpp) ------------------------------
+    // Shown as an overlay message whenever a link could not be opened.
+    static constexpr std::string_view kLinkNotOpenedMessage = "Could not open the link";
     void ShowOverlayMessage(const std::string& message);
     void ShowNotification(const std::string& text, engine::Vec3 position, float duration,
                           const std::string& symbol);

@@ -92,6 +92,7 @@ TEST_F(TutorialHandTest, LevelOneHandsFollowTheFramesShotsAndBoard) {
         {"never shown on a level resumed past 1.5 s", 1, 100, std::nullopt, 1, std::nullopt, false, {}, {}},
         {"taken away when the level ends", 1, 1, std::nullopt, 1, 150, false, {90}, {150}},
         {"the centre once when the board is empty", 1, 1, 20, 2, std::nullopt, true, {90}, {}},
+        {"the centre stays after a first shot that cleared the board", 1, 1, 20, 1, std::nullopt, true, {90}, {}},
         {"no centre hand after the level ended", 1, 1, 20, 2, 30, true, {}, {}},
         {"nothing on another level", 3, 1, 130, 1, std::nullopt, true, {}, {}},
         {"nothing on the daily puzzle or in the league", std::nullopt, 1, 130, 1, 150, true, {}, {}},

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "build_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
@@ -51,8 +53,8 @@ class LocalGameServicesTest : public ::testing::Test {
         return Answer<bool>([&](auto done) { services.CommitSavedGame(game, description, data, done); })
             .value_or(false);
     }
-    bool Report(std::int64_t score) {
-        return Answer<bool>([&](auto done) { services.ReportScore("stars", score, done); }).value_or(false);
+    bool Report(std::int64_t score, std::string_view board = "stars") {
+        return Answer<bool>([&](auto done) { services.ReportScore(board, score, done); }).value_or(false);
     }
 
     engine::testing::HeadlessGame game;
@@ -155,18 +157,37 @@ TEST_F(LocalGameServicesTest, ReportCountAtTheTopOfItsTypeStaysInTheCountedRange
     }
 }
 
-TEST_F(LocalGameServicesTest, LeaderboardScreenShowsTheBestScoreUntilClosed) {
+TEST_F(LocalGameServicesTest, LeaderboardScreenShowsItsTitleAndThePlayersRowUntilClosed) {
+    const auto textOf = [](const char* name) {
+        engine::GameObject* found = engine::GameObject::Find(name);
+        return found != nullptr ? found->GetComponent<engine::Text>()->text() : std::string("<none>");
+    };
     ASSERT_TRUE(SignIn());
-    ASSERT_TRUE(Report(42));
-    services.ShowLeaderboardUI("stars");
+    services.ShowLeaderboardUI(BuildSettings::kStarsLeaderboardId);
     game.Step();
-    engine::GameObject* best = engine::GameObject::Find("Best");
-    ASSERT_NE(best, nullptr);
-    EXPECT_EQ(best->GetComponent<engine::Text>()->text(), "42");
-
+    // The board's title, never its id, and no row before a score was reported.
+    EXPECT_EQ(textOf("Title"), "Total Stars");
+    EXPECT_EQ(textOf("NoScores"), "No scores yet");
+    EXPECT_EQ(engine::GameObject::Find("Row1"), nullptr);
     engine::GameObject::Find("CloseButton")->GetComponent<engine::Button>()->Click();
     game.Step();
     EXPECT_EQ(engine::GameObject::Find("LocalLeaderboardScreen"), nullptr);
+
+    ASSERT_TRUE(Report(42, BuildSettings::kChampionsLeagueLeaderboardId));
+    ASSERT_TRUE(Report(17, BuildSettings::kChampionsLeagueLeaderboardId));
+    services.ShowLeaderboardUI(BuildSettings::kChampionsLeagueLeaderboardId);
+    game.Step();
+    EXPECT_EQ(textOf("Title"), "Champions League");
+    EXPECT_EQ(textOf("Rank"), "1");
+    EXPECT_EQ(textOf("Player"), "You");
+    EXPECT_EQ(textOf("Score"), "42");
+    engine::GameObject::Find("CloseButton")->GetComponent<engine::Button>()->Click();
+    game.Step();
+    EXPECT_EQ(engine::GameObject::Find("LocalLeaderboardScreen"), nullptr);
+
+    services.ShowLeaderboardUI("someone_elses_board");
+    game.Step();
+    EXPECT_EQ(textOf("Title"), "Leaderboard");
 }
 
 TEST(LocalCloudKeyValueStoreTest, KeysPersistOnlyWhenSynchronised) {

@@ -10,14 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/io/json.h"
 #include "engine/testing/file_size_limit.h"
 #include "engine/testing/headless_game.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "platform/purchasing/local_store_sheet.h"
 
 namespace {
 
+using platform::LocalPurchaseNotice;
 using platform::LocalPurchasing;
+using platform::LocalStoreSheet;
 using platform::ProductType;
 using platform::PurchaseEvent;
 using platform::PurchaseFailureReason;
@@ -50,7 +57,18 @@ class Listener final : public platform::StoreListener {
 
 class LocalPurchasingTest : public ::testing::Test {
   protected:
-    LocalPurchasingTest() { engine::Log::SetStderrEnabled(false); }
+    LocalPurchasingTest() {
+        engine::Log::SetStderrEnabled(false);
+        Script("");
+    }
+
+    // services.json's purchasing settings; these tests run as scripted runs
+    // do, with purchases confirmed without the sheet, unless they say not.
+    void Script(const std::string& settings, bool autoConfirm = true) {
+        std::string fields = autoConfirm ? R"("autoConfirm": true)" : "";
+        if (!settings.empty()) fields += (fields.empty() ? "" : ", ") + settings;
+        game.dataFolder().WriteRaw("services.json", R"({"purchasing": {)" + fields + "}}");
+    }
 
     // A store as a fresh start makes it, initialised on the next frame.
     std::unique_ptr<LocalPurchasing> Start() {
@@ -74,14 +92,13 @@ TEST_F(LocalPurchasingTest, InitialisesWithItsOwnPricesOrAsTheServicesFileSays) 
         EXPECT_EQ(listener->products[0].localizedPriceString, "$4.99");
         EXPECT_EQ(listener->products[1].localizedPriceString, "$1.99");
     }
-    game.dataFolder().WriteRaw("services.json", R"({"purchasing": {"products": {"laser10": {"price": "4,99 €"}}}})");
+    Script(R"("products": {"laser10": {"price": "4,99 €"}})");
     {
         auto store = Start();
         EXPECT_EQ(listener->products[0].localizedPriceString, "4,99 €");
     }
     listener->products.clear();
-    game.dataFolder().WriteRaw("services.json",
-                               R"({"purchasing": {"initializes": false, "initializeFailure": "AppNotKnown"}})");
+    Script(R"("initializes": false, "initializeFailure": "AppNotKnown")");
     auto store = Start();
     EXPECT_TRUE(listener->products.empty());
     EXPECT_EQ(listener->initFailure, platform::InitializationFailureReason::AppNotKnown);
@@ -110,8 +127,7 @@ TEST_F(LocalPurchasingTest, EachPurchaseEndsAsTheServicesFileSays) {
         SCOPED_TRACE(c.behaviour);
         listener->delivered.clear();
         listener->failures.clear();
-        game.dataFolder().WriteRaw("services.json",
-                                   std::string(R"({"purchasing": {"products": {"laser10": )") + c.behaviour + "}}}");
+        Script(std::string(R"("products": {"laser10": )") + c.behaviour + "}");
         store->InitiatePurchase(kLasers);
         game.Step(c.frames - 1);
         EXPECT_TRUE(listener->delivered.empty() && listener->failures.empty()) << "answered early";
@@ -207,10 +223,10 @@ TEST_F(LocalPurchasingTest, APurchaseTheStoreCannotRecordFails) {
 }
 
 TEST_F(LocalPurchasingTest, TransactionsOfTheServicesFileAreDeliveredAtStartUntilFinished) {
-    game.dataFolder().WriteRaw("services.json", R"({"purchasing": {"transactionsAtStart": [
+    Script(R"("transactionsAtStart": [
         {"transactionId": "restored-1", "productId": "removeads"},
         {"transactionId": "deferred-7", "productId": "com.quillmoor.pomberly.laser10"},
-        {"transactionId": "stray", "productId": "nothing"}]}})");
+        {"transactionId": "stray", "productId": "nothing"}])");
     {
         auto store = Start();
         game.Step();
@@ -236,7 +252,7 @@ TEST_F(LocalPurchasingTest, RestoreHandsOverTheOwnedNonConsumablesWhereSwitchedO
     game.Step();
     EXPECT_EQ(outcome, false);
     EXPECT_FALSE(store->SupportsRestore());
-    game.dataFolder().WriteRaw("services.json", R"({"purchasing": {"restoreSupported": true}})");
+    Script(R"("restoreSupported": true)");
     store->RestoreTransactions([&](bool ok, const std::string&) { outcome = ok; });
     game.Step();
     EXPECT_EQ(outcome, true);
@@ -250,6 +266,87 @@ TEST_F(LocalPurchasingTest, AGoneListenerHearsNothingAndItsTransactionStays) {
     listener.reset();
     game.Step(2);
     EXPECT_EQ(Transactions()["transactions"][0]["finished"], false);
+}
+
+// The sheet as the player sees it: its product, its price, and a tap on one
+// of its buttons.
+std::string TextOf(const char* screen, const char* path) {
+    engine::GameObject* root = engine::GameObject::Find(screen);
+    if (root == nullptr) return "<no " + std::string(screen) + ">";
+    engine::Transform* at = root->transform()->FindChild("Panel");
+    for (std::string_view rest = path; at != nullptr && !rest.empty();) {
+        const auto slash = rest.find('/');
+        at = at->FindChild(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? "" : rest.substr(slash + 1);
+    }
+    const auto* text = at != nullptr ? at->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text != nullptr ? text->text() : "<no " + std::string(path) + ">";
+}
+
+void Tap(const char* button) {
+    engine::GameObject* sheet = engine::GameObject::Find(LocalStoreSheet::kObjectName);
+    ASSERT_NE(sheet, nullptr);
+    engine::Transform* found = sheet->transform()->FindChild("Panel")->FindChild(button);
+    ASSERT_NE(found, nullptr);
+    found->gameObject()->GetComponent<engine::Button>()->Click();
+}
+
+TEST_F(LocalPurchasingTest, TheSheetAsksBeforeEachPurchaseAndThePaidOneEndsWithANotice) {
+    struct Case {
+        const char* name;
+        const char* product;  // services.json's behaviour of the product
+        const char* tap;      // nullptr: the sheet goes without a tap
+        std::optional<PurchaseFailureReason> failure;
+    };
+    const std::vector<Case> cases{
+        {"Buy pays", "{}", "BuyButton", std::nullopt},
+        {"Cancel is the player's cancel", "{}", "CancelButton", PurchaseFailureReason::UserCancelled},
+        {"Buy, then the payment fails", R"({"outcome": "Failed", "failureReason": "PaymentDeclined"})", "BuyButton",
+         PurchaseFailureReason::PaymentDeclined},
+        {"a sheet gone untapped is a cancel", "{}", nullptr, PurchaseFailureReason::UserCancelled},
+    };
+    auto store = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listener->delivered.clear();
+        listener->failures.clear();
+        Script(std::string(R"("products": {"laser10": )") + c.product + "}", false);
+        store->InitiatePurchase(kLasers);
+        game.Step(3);
+        EXPECT_TRUE(listener->delivered.empty() && listener->failures.empty()) << "answered before the sheet";
+        EXPECT_EQ(TextOf(LocalStoreSheet::kObjectName, "Product"), "10 Lasers");
+        EXPECT_EQ(TextOf(LocalStoreSheet::kObjectName, "Price"), "$4.99");
+        EXPECT_EQ(TextOf(LocalStoreSheet::kObjectName, "Ribbon/Title"), "Confirm Purchase");
+        if (c.tap != nullptr) {
+            Tap(c.tap);
+        } else {
+            engine::Object::Destroy(engine::GameObject::Find(LocalStoreSheet::kObjectName));
+        }
+        game.Step(2);
+        EXPECT_EQ(engine::GameObject::Find(LocalStoreSheet::kObjectName), nullptr);
+        const bool paid = !c.failure.has_value();
+        if (paid) {
+            ASSERT_EQ(listener->delivered.size(), 1u);
+            EXPECT_TRUE(listener->failures.empty());
+            EXPECT_EQ(TextOf(LocalPurchaseNotice::kObjectName, "Ribbon/Title"), "Purchase complete");
+            EXPECT_EQ(TextOf(LocalPurchaseNotice::kObjectName, "Product"), "10 Lasers");
+            game.StepSeconds(LocalPurchaseNotice::kSeconds);
+        } else {
+            EXPECT_TRUE(listener->delivered.empty());
+            ASSERT_EQ(listener->failures.size(), 1u);
+            EXPECT_EQ(listener->failures[0].second, *c.failure);
+        }
+        EXPECT_EQ(engine::GameObject::Find(LocalPurchaseNotice::kObjectName), nullptr);
+    }
+}
+
+TEST_F(LocalPurchasingTest, SetToConfirmByItselfNoSheetOrNoticeShows) {
+    auto store = Start();
+    store->InitiatePurchase(kLasers);
+    EXPECT_EQ(engine::GameObject::Find(LocalStoreSheet::kObjectName), nullptr);
+    game.Step();
+    ASSERT_EQ(listener->delivered.size(), 1u);
+    EXPECT_EQ(engine::GameObject::Find(LocalPurchaseNotice::kObjectName), nullptr);
 }
 
 }  // namespace

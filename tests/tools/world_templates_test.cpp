@@ -1,9 +1,15 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/io/resources.h"
 #include "levelgen/tool_files.h"
@@ -46,6 +52,61 @@ TEST(ShippedWorldsTest, AreExactlyWhatTheGeneratorWrites) {
         const auto shipped = ToolFiles::Read(PictureFile(MapPlan::PictureName(plan[w].number)));
         ASSERT_TRUE(shipped.has_value()) << "world " << w + 1 << " has no picture";
         EXPECT_TRUE(*shipped == WorldPicture::Draw(plan, w)) << "world " << w + 1 << " picture differs; run mapgen";
+    }
+}
+
+// A picture as the game's rasteriser draws it, in RGBA bytes.
+struct Raster {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+Raster Rasterise(const std::string& svg) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* drawn = stream != nullptr ? IMG_LoadSVG_RW(stream) : nullptr;
+    if (stream != nullptr) SDL_RWclose(stream);
+    if (drawn == nullptr) return {};
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (converted == nullptr) return {};
+    Raster raster{converted->w, converted->h, {}};
+    for (int y = 0; y < converted->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch;
+        raster.rgba.insert(raster.rgba.end(), row, row + converted->w * 4);
+    }
+    SDL_FreeSurface(converted);
+    return raster;
+}
+
+// Where two worlds meet, the lower picture's top rows (kPictureOverlap above
+// its world) and the upper picture's bottom rows show the same stretch of
+// map, and the game lays one over the other: any difference between them is
+// a cut a player sees along the join.
+TEST(ShippedWorldsTest, NeighbouringPicturesDrawTheSameWhereTheyMeet) {
+    const auto plan = MapPlan::Plan();
+    const int strip = static_cast<int>(std::lround(WorldTemplates::kPictureOverlap * WorldPicture::kPixelsPerUnit));
+    // The joins between levels 11 and 12 and between 44 and 45 (cut in the
+    // past), one into space and one between two sky looks.
+    for (const std::size_t lower : {std::size_t{0}, std::size_t{3}, std::size_t{2}, std::size_t{20}}) {
+        SCOPED_TRACE("worlds " + std::to_string(lower + 1) + " and " + std::to_string(lower + 2));
+        const Raster below = Rasterise(WorldPicture::Draw(plan, lower));
+        const Raster above = Rasterise(WorldPicture::Draw(plan, lower + 1));
+        ASSERT_GT(below.height, strip);
+        ASSERT_GT(above.height, strip);
+        ASSERT_EQ(below.width, above.width);
+        int differing = 0;
+        for (int row = 0; row < strip; ++row) {
+            const std::size_t a = static_cast<std::size_t>(row) * below.width * 4;
+            const std::size_t b = static_cast<std::size_t>(above.height - strip + row) * above.width * 4;
+            for (int x = 0; x < below.width * 4; x += 4) {
+                int worst = 0;
+                for (int c = 0; c < 4; ++c) worst = std::max(worst, std::abs(below.rgba[a + x + c] - above.rgba[b + x + c]));
+                if (worst > 12) ++differing;
+            }
+        }
+        // Edges may be smoothed a shade differently; a cut is hundreds of pixels.
+        EXPECT_LE(differing, strip * 4) << differing << " of " << strip * below.width << " pixels differ";
     }
 }
 

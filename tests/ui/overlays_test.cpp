@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/url.h"
 #include "ui/ui_notification_script.h"
 #include "ui/ui_overlay_message_script.h"
 #include "ui/ui_tutorial_hand_script.h"
@@ -39,6 +40,19 @@ TEST_F(OverlaysTest, ANewOverlayMessageStartsOverFromScaleZero) {
     game.StepSeconds(1.0);
     EXPECT_FALSE(overlay->container->gameObject()->activeSelf());
     EXPECT_NEAR(overlay->text->alpha(), 0, 1e-4f);
+}
+
+TEST_F(OverlaysTest, ALinkThatCannotBeOpenedSaysSoOnScreen) {
+    engine::Url::SetOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(engine::Url::Open("https://example.com/help"));
+    ASSERT_NE(manager->uiOverlayMessage.Get(), nullptr);
+    auto* overlay = manager->uiOverlayMessage.Get()->GetComponent<UIOverlayMessageScript>();
+    EXPECT_EQ(overlay->text->text(), UIManager::kLinkNotOpenedMessage);
+    // Without the UI shell a failed link tells nobody, and nothing breaks.
+    engine::Object::Destroy(manager->gameObject());
+    game.Step();
+    EXPECT_FALSE(engine::Url::Open("https://example.com/help"));
+    engine::Url::Reset();
 }
 
 TEST_F(OverlaysTest, AHintPopsTowardsTheMiddleAndAnotherWhileItShowsIsDropped) {

@@ -246,6 +246,46 @@ std::string RoadPath(const Svg& svg, const std::vector<Point>& path, std::size_t
     return d;
 }
 
+// The road's middle line from a point before `from` at which the whole
+// road's dash pattern begins afresh (a whole number of periods from the
+// road's start), so every picture's dashes run on across the joins. (Starting
+// at `from` with a dash offset would be simpler, but the rasteriser turns
+// dashes into gaps for an offset past the first dash.)
+std::string DashedLinePath(const Svg& svg, const std::vector<Point>& path, std::size_t from, std::size_t to,
+                           double period) {
+    constexpr int kSteps = 100;
+    const auto lengthOf = [](const Cubic& cubic, double t0, double t1) {
+        double length = 0;
+        Point previous = cubic.At(t0);
+        for (int s = 1; s <= kSteps; ++s) {
+            const Point next = cubic.At(t0 + (t1 - t0) * s / kSteps);
+            length += Distance(previous, next) * kPixelsPerUnit;
+            previous = next;
+        }
+        return length;
+    };
+    double before = 0;
+    for (std::size_t k = 0; k < from; ++k) before += lengthOf(SegmentOf(path, k), 0, 1);
+    const double back = std::fmod(before, period);
+    const std::string rest = RoadPath(svg, path, from, to);
+    if (from == 0 || back <= 0) return rest;
+    // The segment into `from` holds the fresh start: find where `back` of it is left.
+    const Cubic into = SegmentOf(path, from - 1);
+    double low = 0, high = 1;
+    for (int halving = 0; halving < 40; ++halving) {
+        const double middle = (low + high) / 2;
+        (lengthOf(into, middle, 1) > back ? low : high) = middle;
+    }
+    // Its part from there on (de Casteljau), then the road as it goes on.
+    const double t = (low + high) / 2;
+    const auto lerp = [t](Point a, Point b) { return a + (b - a) * t; };
+    const Point ab = lerp(into.p0, into.c1), bc = lerp(into.c1, into.c2), cd = lerp(into.c2, into.p1);
+    const Point abc = lerp(ab, bc), bcd = lerp(bc, cd);
+    const Point start = lerp(abc, bcd);
+    return "M" + svg.At(start) + " C" + svg.At(bcd) + " " + svg.At(cd) + " " + svg.At(into.p1) +
+           rest.substr(rest.find(" C"));
+}
+
 void Cloud(Svg& svg, Point at, double size, Rgb colour, double opacity) {
     const std::string fill = "fill=\"" + Hex(colour) + "\" opacity=\"" + Svg::Num(opacity) + "\"";
     static constexpr std::array<std::array<double, 3>, 5> kPuffs{{{0, 0, 1}, {-0.9, -0.2, 0.7}, {0.95, -0.2, 0.75},
@@ -347,6 +387,13 @@ void Plant(Svg& svg, Point foot, double size, Family family, const Palette& p, G
 
 bool IsSpacey(Family family) { return family == Family::Space; }
 
+// A star's largest radius, with room: none is cut by a join.
+constexpr double kStarMargin = 0.1;
+// The tallest plant (a tree of the largest size, with its outline) above its foot.
+constexpr double kTallestPlant = 1.9;
+// The road's middle line: an 18 px dash and a 26 px gap.
+constexpr double kDashPeriod = 44;
+
 }  // namespace
 
 std::string Draw(const std::vector<PlannedWorld>& plan, std::size_t index) {
@@ -358,17 +405,23 @@ std::string Draw(const std::vector<PlannedWorld>& plan, std::size_t index) {
     const std::size_t last = first + world.levelX.size() - 1;
     const std::size_t from = first - 1;
     const std::size_t to = std::min(last + 1, path.size() - 1);
-    Svg svg(world.height, world.bottom);
+    // The picture reaches kPictureOverlap above the world and draws there what
+    // the world above draws at its bottom. Whatever crosses a join (sky, land,
+    // road, the pads of the neighbours' nearest levels) is drawn from the
+    // whole map in both pictures; whatever is the world's own (stars, clouds,
+    // planets, plants) stays inside it.
+    const double pictureHeight = world.height + WorldTemplates::kPictureOverlap;
+    Svg svg(pictureHeight, world.bottom);
     GeneratorRandom random(MapPlan::kMapSeed ^ (0x9E37u * static_cast<std::uint64_t>(world.number)));
     const Palette palette = PaletteOf(world.family);
     const double top = world.bottom + world.height;
 
-    svg.Add("<rect x=\"0\" y=\"0\" width=\"1536\" height=\"" + Svg::Num(world.height * 100) + "\" fill=\"" +
+    svg.Add("<rect x=\"0\" y=\"0\" width=\"1536\" height=\"" + Svg::Num(pictureHeight * 100) + "\" fill=\"" +
             svg.Gradient("sky", [&](double y) { return colours.Sky(y); }) + "\"/>");
 
     // Far away: stars where the sky is dark, planets in space, clouds where it is open.
     for (int k = 0; k < 70; ++k) {
-        const Point at{random.Unit() * 15.36 - 7.68, world.bottom + random.Unit() * world.height};
+        const Point at{random.Unit() * 15.36 - 7.68, world.bottom + kStarMargin + random.Unit() * (world.height - 2 * kStarMargin)};
         const double dark = 1 - MapAmbience::BirdsTargetAt(static_cast<float>(at.y));
         const double size = 2 + random.Unit() * 5;
         if (random.Unit() < dark) Star(svg, at, size, 0.45 + 0.5 * random.Unit());
@@ -390,13 +443,18 @@ std::string Draw(const std::vector<PlannedWorld>& plan, std::size_t index) {
         if (open > 0.2) Cloud(svg, at, 0.7 + random.Unit() * 0.8, {1, 1, 1}, 0.35 + 0.4 * open);
     }
 
-    // The land, with its shaded underside, along the road.
+    // The land, with its shaded underside, along the road; sampled two levels
+    // past the neighbours' nearest, so its ends lie far outside the picture.
+    const std::vector<Sample> landSamples =
+        SampleSegments(path, from >= 2 ? from - 2 : 0, std::min(to + 2, path.size() - 1));
     const std::vector<Sample> samples = SampleSegments(path, from, to);
-    svg.Add("<polygon points=\"" + LandOutline(svg, samples, 0.45) + "\" fill=\"" +
+    svg.Add("<polygon points=\"" + LandOutline(svg, landSamples, 0.45) + "\" fill=\"" +
             svg.Gradient("shade", [&](double y) { return colours.LandShade(y); }) + "\" stroke-linejoin=\"round\"/>");
     const std::string land = svg.Gradient("land", [&](double y) { return colours.Land(y); });
-    svg.Add("<polygon points=\"" + LandOutline(svg, samples, 0) + "\" fill=\"" + land + "\"/>");
-    for (std::size_t k = first; k <= last; ++k) {
+    svg.Add("<polygon points=\"" + LandOutline(svg, landSamples, 0) + "\" fill=\"" + land + "\"/>");
+    // The plateaus reach over the joins: the neighbours' nearest ones too (the
+    // road's lead-in and lead-out have none).
+    for (std::size_t k = std::max<std::size_t>(from, 1); k <= std::min(to, path.size() - 2); ++k) {
         const Point p = path[k];
         svg.Add("<ellipse cx=\"" + Svg::Num(svg.X(p.x)) + "\" cy=\"" + Svg::Num(svg.Y(p.y - 0.45)) +
                 "\" rx=\"200\" ry=\"150\" fill=\"" + Hex(colours.LandShade(p.y)) + "\"/>");
@@ -411,7 +469,7 @@ std::string Draw(const std::vector<PlannedWorld>& plan, std::size_t index) {
         const double side = random.Chance(0.5) ? -1 : 1;
         const double out = 0.9 + random.Unit() * (LandHalfWidth(s.at.y) - 1.1);
         const Point foot = s.at + s.normal * (side * out);
-        if (foot.y < world.bottom + 0.8 || foot.y > top - 1.2 || std::abs(foot.x) > 7.3) continue;
+        if (foot.y < world.bottom + 0.8 || foot.y > top - kTallestPlant || std::abs(foot.x) > 7.3) continue;
         bool clear = true;
         for (std::size_t k = from; k <= to && clear; ++k) clear = Distance(foot, path[k]) > 1.7;
         for (const Sample& other : samples) {
@@ -434,7 +492,7 @@ std::string Draw(const std::vector<PlannedWorld>& plan, std::size_t index) {
     svg.Add("<path d=\"" + road + "\" fill=\"none\" stroke=\"" +
             svg.Gradient("road", [&](double y) { return colours.Road(y); }) +
             "\" stroke-width=\"48\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>");
-    svg.Add("<path d=\"" + road +
+    svg.Add("<path d=\"" + DashedLinePath(svg, path, from, to, kDashPeriod) +
             "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"8\" stroke-dasharray=\"18 26\" opacity=\"0.65\"/>");
     for (std::size_t k = first; k <= last; ++k) {
         const Point p = path[k];

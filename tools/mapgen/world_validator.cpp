@@ -68,7 +68,8 @@ void CheckPicture(const WorldTemplate& world, std::size_t index, const PictureRe
     }
     const auto size = DeclaredSize(*svg);
     const int width = static_cast<int>(std::lround(WorldTemplates::kWorldWidth * WorldPicture::kPixelsPerUnit));
-    const int height = static_cast<int>(std::lround(world.height * WorldPicture::kPixelsPerUnit));
+    const int height = static_cast<int>(
+        std::lround((world.height + WorldTemplates::kPictureOverlap) * WorldPicture::kPixelsPerUnit));
     if (!size || size->first != width || size->second != height) {
         problems.push_back(label + " picture is not " + std::to_string(width) + " x " + std::to_string(height));
     }

@@ -2,89 +2,63 @@
 
 #include <fmt/format.h>
 
-#include <string>
-
+#include "build_settings.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/core/handle.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/local_screen_parts.h"
 
 namespace platform {
 namespace {
 
-using engine::Alignment;
-using engine::Color;
-using engine::RectTransform;
-using engine::Transform;
+using namespace LocalScreenParts;
 
-// Above the game's canvases, below the developer console.
-constexpr int kSortingOrder = 29000;
-constexpr Color kShade{0, 0, 0, 0.72f};
-constexpr Color kCard{0.13f, 0.15f, 0.2f, 1};
-constexpr Color kButton{0.2f, 0.55f, 0.3f, 1};
-constexpr Color kText{0.95f, 0.96f, 1, 1};
-constexpr Color kDimText{0.65f, 0.69f, 0.78f, 1};
+constexpr const char* kObjectName = "LocalLeaderboardScreen";
+constexpr engine::Vec2 kPanelSize{1000, 1400};
+constexpr float kRowWidth = 880;
 
-RectTransform* Box(const char* name, Transform* parent, engine::Vec2 size, engine::Vec2 position) {
-    RectTransform* rect = engine::GameObject::Create(name, parent)->AddComponent<RectTransform>();
-    rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
-    return rect;
+// One row of the board on the game's row plate: rank, player, score.
+void Row(engine::Transform* panel, float y, int rank, const std::string& player, std::int64_t score) {
+    engine::RectTransform* row = Box("Row" + std::to_string(rank), panel, {kRowWidth, kRowWidth / 6}, {0, y});
+    Picture(row, "ui_row_button");
+    engine::Transform* inside = row->transform();
+    Label(Box("Rank", inside, {110, 100}, {-360, 6}), std::to_string(rank), 56, kInk, true);
+    Label(Box("Player", inside, {420, 100}, {-60, 6}), player, 50, kInk, true, engine::Alignment::MiddleLeft);
+    Label(Box("Score", inside, {260, 100}, {290, 6}), fmt::format("{}", score), 56, kInk, true,
+          engine::Alignment::MiddleRight);
 }
-
-RectTransform* Fill(const char* name, Transform* parent) {
-    RectTransform* rect = engine::GameObject::Create(name, parent)->AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return rect;
-}
-
-void Label(RectTransform* rect, std::string text, float size, Color color, bool bold = false) {
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(size);
-    label->SetAlignment(Alignment::MiddleCenter);
-    label->SetColor(color);
-    label->SetBold(bold);
-    label->SetRaycastTarget(false);
-    label->SetText(std::move(text));
-}
-
-void Paint(RectTransform* rect, Color color) { rect->gameObject()->AddComponent<engine::Image>()->SetColor(color); }
 
 }  // namespace
 
+std::string LocalLeaderboardTitle(std::string_view leaderboardId) {
+    if (leaderboardId == BuildSettings::kStarsLeaderboardId) return "Total Stars";
+    if (leaderboardId == BuildSettings::kChampionsLeagueLeaderboardId) return "Champions League";
+    return "Leaderboard";
+}
+
 void ShowLocalLeaderboardScreen(std::string_view leaderboardId,
                                 const std::optional<LocalLeaderboards::Standing>& standing) {
-    engine::GameObject* root = engine::GameObject::Create("LocalLeaderboardScreen");
-    root->AddComponent<RectTransform>();
-    root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1080, 1920});
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
-    Transform* top = root->transform();
+    engine::GameObject* root = Overlay(kObjectName);
+    engine::RectTransform* panel = Box("Panel", root->transform(), kPanelSize);
+    Picture(panel, "platform_board_panel");
+    engine::Transform* inside = panel->transform();
+    Ribbon(inside, kPanelSize.y, LocalLeaderboardTitle(leaderboardId));
+    Picture(Box("Trophy", inside, {220, 220}, {0, 420}), "ui_trophy");
 
-    // The shade takes every touch meant for the game below.
-    Paint(Fill("Shade", top), kShade);
-    RectTransform* card = Box("Card", top, {860, 900}, {0, 0});
-    Paint(card, kCard);
-    Transform* inside = card->transform();
-    Label(Box("Title", inside, {800, 110}, {0, 340}), "Leaderboard", 72, kText, true);
-    Label(Box("Id", inside, {800, 70}, {0, 250}), std::string(leaderboardId), 38, kDimText);
+    Label(Box("RankHeading", inside, {160, 60}, {-360, 250}), "Rank", 38, kSoftInk, true);
+    Label(Box("PlayerHeading", inside, {420, 60}, {-60, 250}), "Player", 38, kSoftInk, true,
+          engine::Alignment::MiddleLeft);
+    Label(Box("ScoreHeading", inside, {260, 60}, {290, 250}), "Score", 38, kSoftInk, true,
+          engine::Alignment::MiddleRight);
     if (standing) {
-        Label(Box("BestCaption", inside, {800, 70}, {0, 130}), "Your best score", 44, kDimText);
-        Label(Box("Best", inside, {800, 150}, {0, 30}), fmt::format("{}", standing->bestScore), 120, kText, true);
-        Label(Box("Last", inside, {800, 70}, {0, -90}),
-              fmt::format("Last reported {} ({} {})", standing->lastScore, standing->reports,
-                          standing->reports == 1 ? "report" : "reports"), 38, kDimText);
+        Row(inside, 150, 1, "You", standing->bestScore);
     } else {
-        Label(Box("None", inside, {800, 150}, {0, 40}), "No score reported yet", 52, kText);
+        Label(Box("NoScores", inside, {860, 90}, {0, 150}), "No scores yet", 52, kInk, true);
     }
-    RectTransform* close = Box("CloseButton", inside, {420, 130}, {0, -300});
-    Paint(close, kButton);
-    Label(Fill("Label", close->transform()), "Close", 52, kText, true);
+    Label(Box("Footnote", inside, {860, 60}, {0, -440}), "Scores of this device", 38, kSoftInk);
+
     const engine::Handle<engine::GameObject> screen = engine::HandleOf(root);
-    close->gameObject()->AddComponent<engine::Button>()->onClick().AddListener([screen] {
+    Button("CloseButton", inside, 420, {0, -570}, "ui_button_green", "Close", [screen] {
         if (engine::GameObject* open = screen.Get()) engine::Object::Destroy(open);
     });
 }

@@ -11,6 +11,7 @@
 #include "engine/io/storage.h"
 #include "platform/main_thread_queue.h"
 #include "platform/purchasing/local_store_prices.h"
+#include "platform/purchasing/local_store_sheet.h"
 #include "platform/services_settings.h"
 #include "platform/utc_now.h"
 
@@ -34,8 +35,9 @@ struct StoreSettings {
     bool initializes = true;
     std::string initializeFailure = "PurchasingUnavailable";
     bool restoreSupported = false;
+    bool autoConfirm = false;
 };
-POMBERLY_JSON_RECORD(StoreSettings, initializes, initializeFailure, restoreSupported)
+POMBERLY_JSON_RECORD(StoreSettings, initializes, initializeFailure, restoreSupported, autoConfirm)
 
 struct ProductBehaviour {
     std::string outcome = "Approved";
@@ -80,6 +82,11 @@ ProductBehaviour BehaviourOf(std::string_view productId) {
         if (Names(key, productId)) return ReadOr<ProductBehaviour>(value, key);
     }
     return {};
+}
+
+// The price the store shows: as services.json sets it, else its listing's.
+std::string PriceOf(std::string_view productId) {
+    return BehaviourOf(productId).price.value_or(LocalStorePrice(productId).value_or("N/A"));
 }
 
 std::vector<StartTransaction> TransactionsAtStart() {
@@ -168,10 +175,7 @@ void LocalPurchasing::Initialize(std::weak_ptr<StoreListener> listener, const st
         }
         initialized_ = true;
         std::vector<StoreProduct> listed;
-        for (const ProductDefinition& product : products_) {
-            const ProductBehaviour behaviour = BehaviourOf(product.id);
-            listed.push_back({product.id, behaviour.price.value_or(LocalStorePrice(product.id).value_or("N/A"))});
-        }
+        for (const ProductDefinition& product : products_) listed.push_back({product.id, PriceOf(product.id)});
         heard->OnInitialized(listed);
         DeliverUnfinished();
     });
@@ -196,13 +200,13 @@ void LocalPurchasing::DeliverUnfinished() {
     if (added) SaveTransactions(file);
     for (const StoredTransaction& transaction : file.transactions) {
         if (!transaction.finished && IsRegistered(transaction.productId))
-            Deliver({transaction.productId, transaction.transactionId}, 1);
+            Deliver({transaction.productId, transaction.transactionId}, 1, false);
     }
 }
 
-void LocalPurchasing::Deliver(PurchaseEvent purchase, int framesLater) {
+void LocalPurchasing::Deliver(PurchaseEvent purchase, int framesLater, bool notify) {
     MainThreadQueue::Post(
-        [this, alive = std::weak_ptr<bool>(alive_), purchase = std::move(purchase)] {
+        [this, alive = std::weak_ptr<bool>(alive_), purchase = std::move(purchase), notify] {
             if (alive.expired()) return;
             if (purchaseInFlight_ == purchase.productId) purchaseInFlight_.reset();
             auto heard = listener_.lock();
@@ -215,6 +219,7 @@ void LocalPurchasing::Deliver(PurchaseEvent purchase, int framesLater) {
                 stored->finished = true;
                 SaveTransactions(*file);
             }
+            if (notify) LocalPurchaseNotice::Show(LocalStoreTitle(purchase.productId));
         },
         framesLater);
 }
@@ -224,6 +229,17 @@ void LocalPurchasing::InitiatePurchase(std::string_view productId) {
     if (!initialized_) return PostFailure(listener_, id, PurchaseFailureReason::PurchasingUnavailable, 1);
     if (!IsRegistered(id)) return PostFailure(listener_, id, PurchaseFailureReason::ProductUnavailable, 1);
     if (purchaseInFlight_) return PostFailure(listener_, id, PurchaseFailureReason::ExistingPurchasePending, 1);
+    purchaseInFlight_ = id;
+    if (Settings().autoConfirm) return Settle(id, false);
+    LocalStoreSheet::Show(LocalStoreTitle(id), PriceOf(id), [this, alive = std::weak_ptr<bool>(alive_), id](bool buy) {
+        if (alive.expired()) return;
+        if (buy) return Settle(id, true);
+        purchaseInFlight_.reset();
+        PostFailure(listener_, id, PurchaseFailureReason::UserCancelled, 1);
+    });
+}
+
+void LocalPurchasing::Settle(const std::string& id, bool confirmedOnSheet) {
     const ProductBehaviour behaviour = BehaviourOf(id);
     const int frames = std::max(1, behaviour.deliveryFrames);
     if (behaviour.outcome == "Cancelled" || behaviour.outcome == "Failed") {
@@ -233,7 +249,6 @@ void LocalPurchasing::InitiatePurchase(std::string_view productId) {
             if (!named) engine::Log::Warning("services.json: unknown failure reason " + behaviour.failureReason);
             reason = named.value_or(PurchaseFailureReason::Unknown);
         }
-        purchaseInFlight_ = id;
         MainThreadQueue::Post(
             [this, alive = std::weak_ptr<bool>(alive_), id] {
                 if (!alive.expired() && purchaseInFlight_ == id) purchaseInFlight_.reset();
@@ -246,13 +261,16 @@ void LocalPurchasing::InitiatePurchase(std::string_view productId) {
     // Paid from here on: the transaction is kept before the game hears of it,
     // and a store that cannot keep it takes no payment.
     std::optional<TransactionsFile> file = LoadTransactions();
-    if (!file) return PostFailure(listener_, id, PurchaseFailureReason::Unknown, 1);
+    const auto takeNoPayment = [&] {
+        purchaseInFlight_.reset();
+        PostFailure(listener_, id, PurchaseFailureReason::Unknown, 1);
+    };
+    if (!file) return takeNoPayment();
     if (file->lastTransactionNumber < kMaxTransactionNumber) ++file->lastTransactionNumber;
     std::string transactionId = fmt::format("local-{}-{}", UnixMillisNow(), file->lastTransactionNumber);
     file->transactions.push_back({transactionId, id, false});
-    if (!SaveTransactions(*file)) return PostFailure(listener_, id, PurchaseFailureReason::Unknown, 1);
-    purchaseInFlight_ = id;
-    Deliver({id, std::move(transactionId)}, frames);
+    if (!SaveTransactions(*file)) return takeNoPayment();
+    Deliver({id, std::move(transactionId)}, frames, confirmedOnSheet);
 }
 
 void LocalPurchasing::RestoreTransactions(std::function<void(bool, const std::string&)> done) {
@@ -264,7 +282,7 @@ void LocalPurchasing::RestoreTransactions(std::function<void(bool, const std::st
     }
     for (const StoredTransaction& transaction : LoadTransactions().value_or(TransactionsFile{}).transactions) {
         if (transaction.finished && TypeOf(transaction.productId) == ProductType::NonConsumable)
-            Deliver({transaction.productId, transaction.transactionId}, 1);
+            Deliver({transaction.productId, transaction.transactionId}, 1, false);
     }
     MainThreadQueue::Post([done = std::move(done)] {
         if (done) done(true, "");

@@ -20,13 +20,19 @@ namespace platform {
 // "purchasing" in "services.json", read at each call; a product is named by its
 // full id or by the part after the last point:
 //   {"purchasing": {"initializes": true, "initializeFailure": "PurchasingUnavailable",
-//     "restoreSupported": false,
+//     "restoreSupported": false, "autoConfirm": false,
 //     "products": {"laser10": {"outcome": "Approved", "deliveryFrames": 1, "price": "4,99 €"},
 //                  "laser5": {"outcome": "Failed", "failureReason": "PaymentDeclined"},
 //                  "laser25": {"outcome": "Cancelled"}},
 //     "transactionsAtStart": [{"transactionId": "restored-1", "productId": "removeads"}]}}
+// Each purchase first shows the store's confirmation sheet (the product, its
+// price, Buy and Cancel); Cancel ends it as cancelled by the player, Buy goes
+// on as the product's settings say and a paid purchase ends with the store's
+// "Purchase complete" notice. "autoConfirm": true skips both, for scripted
+// runs: the purchase goes on at once as though Buy was tapped.
 // "outcome" is "Approved" (the default), "Cancelled" or "Failed"; the answer
-// comes "deliveryFrames" frames later (1, the next frame, by default).
+// comes "deliveryFrames" frames after the purchase goes on (1, the next frame,
+// by default).
 // "transactionsAtStart" are restored or deferred transactions the store hands
 // over once it has initialised, until the game has finished each.
 class LocalPurchasing final : public Purchasing {
@@ -40,7 +46,10 @@ class LocalPurchasing final : public Purchasing {
 
   private:
     void DeliverUnfinished();
-    void Deliver(PurchaseEvent purchase, int framesLater);
+    // Ends a purchase the player has gone on with as services.json says.
+    void Settle(const std::string& productId, bool confirmedOnSheet);
+    // notify: the "Purchase complete" notice once the game has finished it.
+    void Deliver(PurchaseEvent purchase, int framesLater, bool notify);
     bool IsRegistered(std::string_view productId) const;
     std::optional<ProductType> TypeOf(std::string_view productId) const;
 

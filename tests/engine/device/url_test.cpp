@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/stderr_capture.h"
 #include "engine/testing/log_capture.h"
 #include "engine/testing/scoped_env.h"
 
@@ -74,6 +75,17 @@ TEST_F(UrlOpenTest, RefusedAddressesNeverReachTheOpenerAndAreLogged) {
     EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 2u);
 }
 
+TEST_F(UrlOpenTest, TheFailureHandlerHearsOfRefusedAndUnstartedAddresses) {
+    std::vector<std::string> failed;
+    Url::SetFailureHandler([&](const std::string& address) { failed.push_back(address); });
+    EXPECT_TRUE(Url::Open("https://example.com/ok"));
+    EXPECT_TRUE(failed.empty());
+    EXPECT_FALSE(Url::Open("file:///home"));
+    Url::SetOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(Url::Open("https://example.com/none"));
+    EXPECT_EQ(failed, (std::vector<std::string>{"file:///home", "https://example.com/none"}));
+}
+
 // The real launcher, with a stand-in `xdg-open` first on the PATH that writes
 // down the argument it was given.
 class XdgOpenTest : public ::testing::Test {
@@ -83,6 +95,27 @@ class XdgOpenTest : public ::testing::Test {
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // An opener like xdg-open on a desktop without a browser: many lines of
+    // complaint and exit code 3.
+    void InstallFailingOpener() const {
+        const std::filesystem::path script = folder / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; do\n"
+                                 "  echo \"xdg-open: 882: browser$i: not found\" >&2\ndone\n"
+                                 "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    }
+
+    // Polls the running openers until the handler has heard of one (or 5 s).
+    std::vector<std::string> PollUntilFailed() {
+        std::vector<std::string> failed;
+        Url::SetFailureHandler([&](const std::string& address) { failed.push_back(address); });
+        for (int i = 0; i < 200 && failed.empty(); ++i) {
+            Url::PollOpeners();
+            if (failed.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return failed;
+    }
 
     void InstallOpener() const {
         const std::filesystem::path script = folder / "xdg-open";
@@ -116,6 +149,37 @@ TEST_F(XdgOpenTest, AMissingOpenerIsReportedAsFailure) {
     ScopedEnv path("PATH", folder.string());
     EXPECT_FALSE(Url::Open("https://example.com"));
     EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(XdgOpenTest, AnOpenerThatGivesUpIsOneLogLineAndReachesTheHandler) {
+    InstallFailingOpener();
+    ScopedEnv path("PATH", folder.string() + ":/usr/bin:/bin");
+    testing::LogCapture log;
+    // The log's own line aside, nothing may reach the terminal.
+    Log::SetStderrEnabled(false);
+    StderrCapture terminal;
+    EXPECT_TRUE(Url::Open("https://example.com/help"));
+    EXPECT_EQ(PollUntilFailed(), std::vector<std::string>{"https://example.com/help"});
+    const auto warnings = log.Messages(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no program to open links"), std::string::npos) << warnings[0];
+    // The opener's own lines never reach the terminal.
+    EXPECT_EQ(terminal.Finish(), "");
+    Log::SetStderrEnabled(true);
+}
+
+TEST_F(XdgOpenTest, AnOpenerThatSucceedsIsNotReported) {
+    InstallOpener();
+    ScopedEnv path("PATH", folder.string() + ":/usr/bin:/bin");
+    EXPECT_TRUE(Url::Open("https://example.com/fine"));
+    EXPECT_EQ(WaitForOpened(), "https://example.com/fine");
+    bool failed = false;
+    Url::SetFailureHandler([&](const std::string&) { failed = true; });
+    for (int i = 0; i < 20; ++i) {
+        Url::PollOpeners();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(failed);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/stderr_capture.h"
 
 namespace engine {
 namespace {
@@ -20,13 +21,20 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("Audio: no audio device, playing silently (") + SDL_GetError() + ")");
+    // The sound drivers SDL tries print their own complaints, many lines for
+    // one missing sound card; the log gets one line, the rest only at debug.
+    StderrCapture capture;
+    const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const bool device = subsystem && Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) == 0;
+    const std::string libraries = capture.Finish();
+    if (!libraries.empty()) Log::Debug("Audio: the sound libraries said: " + libraries);
+    if (!subsystem) {
+        Log::Warning(std::string("Audio: no audio device, playing silently (") + SDL_GetError() + ")");
         return nullptr;
     }
-    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Info(std::string("Audio: cannot open the audio device, playing silently (") + Mix_GetError() +
-                  ")");
+    if (!device) {
+        Log::Warning(std::string("Audio: cannot open the audio device, playing silently (") + Mix_GetError() +
+                     ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
