@@ -39,12 +39,16 @@ engine::GameObject* UIMapButtonTemplates::BuildGiftWheelButton() {
     engine::RectTransform* root = UIBuilder::Centered("UIGiftWheelButton", nullptr, {260, 320});
     auto* script = root->gameObject()->AddComponent<UIGiftWheelScript>();
     script->uiButtonRT = root;
-    engine::RectTransform* wheel = UIBuilder::Centered("Button", root->transform(), {230, 230}, {0, 30});
+    // The pointer belongs to the button, so it shows and hides with it; only
+    // the wheel picture under it turns.
+    engine::RectTransform* button = UIBuilder::Centered("Button", root->transform(), {230, 230}, {0, 30});
+    engine::RectTransform* wheel = UIBuilder::Fill("Wheel", button->transform());
     UIBuilder::Picture(wheel, "ui_wheel", Color::White(), true);
     UIBuilder::Picture(UIBuilder::Centered("Gift", wheel->transform(), {120, 120}), "ui_reward_gift");
-    script->giftWheelButton = UIBuilder::AddPressFeel(wheel);
-    UIBuilder::Picture(UIBuilder::Rect("Pointer", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.2f},
-                                       {50, 62}, {0, 140}),
+    script->giftWheelButton = UIBuilder::AddPressFeel(button);
+    script->turningWheel = wheel->transform();
+    UIBuilder::Picture(UIBuilder::Rect("Pointer", button->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.2f},
+                                       {50, 62}, {0, 110}),
                        "ui_wheel_pointer");
     script->counterText = CounterPill(root->transform(), script->counter);
     return root->gameObject();

@@ -92,6 +92,7 @@ void UIMapHudTemplates::RegisterAll() {
     add("UILaserCounter", &BuildLaserCounter);
     add("UISpinCounter", &BuildSpinCounter);
     add("UIMapRightSidePanel", &BuildMapRightSidePanel);
+    add(kMapLeftColumn, &BuildMapLeftColumn);
     add("UICloudButton", &BuildCloudButton);
     add("UIInstagramButton", &BuildInstagramButton);
 }
@@ -115,6 +116,13 @@ engine::GameObject* UIMapHudTemplates::BuildMapRightSidePanel() {
     auto* panel = root->gameObject()->AddComponent<UIMapSidePanelScript>();
     UIBuilder::Column(root, 24, false, Alignment::UpperCenter);
     panel->buttonContainer = root->transform();
+    return root->gameObject();
+}
+
+engine::GameObject* UIMapHudTemplates::BuildMapLeftColumn() {
+    engine::RectTransform* root = UIBuilder::Rect(kMapLeftColumn, nullptr, {0, 1}, {0, 1}, {0, 1},
+                                                  {kSidePanelWidth, 1500}, {kSideMargin - 20, -kBelowTopRow});
+    UIBuilder::Column(root, 24, false, Alignment::UpperCenter);
     return root->gameObject();
 }
 
