@@ -22,7 +22,7 @@ engine::Text* CounterPill(engine::Transform* parent, engine::GameObject*& counte
     engine::Text* text =
         UIBuilder::Label(UIBuilder::Fill("Text", pill->transform(), 6), "", 40, Alignment::MiddleCenter, Color::White(), true);
     text->SetWrapping(false);
-    return text;
+    return UIBuilder::FitLabel(text);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ CounterParts BuildCounter(const std::string& name, float anchorX, float x, const
         UIBuilder::Rect("Count", at, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-150, 0}, {50, 2}), "-", 58,
         Alignment::MiddleCenter, Color::White(), true);
     parts.counter->counterText->SetWrapping(false);
+    UIBuilder::FitLabel(parts.counter->counterText);
     parts.counter->symbol = UIBuilder::Picture(
         UIBuilder::Rect("Symbol", at, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kCounterSymbolSize, kCounterSymbolSize},
                         {20, 4}),

@@ -49,6 +49,7 @@ engine::GameObject* UIWidgetTemplates::BuildShopItem(engine::Transform* parent) 
     script->nameText = UIBuilder::Label(UIBuilder::Centered("Name", item->transform(), {230, 64}, {0, 112}), "", 44,
                                         Alignment::MiddleCenter, Color::White(), true);
     script->nameText->SetWrapping(false);
+    UIBuilder::FitLabel(script->nameText);
     script->itemSymbol = UIBuilder::Picture(UIBuilder::Centered("Symbol", item->transform(), {180, 180}, {0, 10}), "");
     engine::RectTransform* price = UIBuilder::Centered("Price", item->transform(), {220, 80}, {0, -135});
     UIBuilder::Sliced(price, "ui_price_plate");
