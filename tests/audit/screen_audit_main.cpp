@@ -20,6 +20,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "game_testing/game_run.h"
+#include "map/cloud_barrier_script.h"
+#include "map/map_button_script.h"
+#include "map/map_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -42,6 +45,19 @@ float ReadableMinimum() {
         return kReadablePixelsAt540x960 * scaler->ScaleFactor(screen) / scaler->ScaleFactor(kReferenceScreen);
     }
     return kReadablePixelsAt540x960;
+}
+
+// What the map brings into view: the button of the level to play next and
+// the callout at the top of the open worlds.
+std::vector<const engine::GameObject*> MapFocus() {
+    std::vector<const engine::GameObject*> focus;
+    const MapManager* map = MapManager::instance;
+    if (map == nullptr) return focus;
+    if (const MapButtonScript* button = map->activeLevelButton.Get()) focus.push_back(button->gameObject());
+    if (const CloudBarrierScript* barrier = map->cloudBarrier.Get()) {
+        if (const engine::GameObject* bubble = barrier->speechBubble.Get()) focus.push_back(bubble);
+    }
+    return focus;
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -69,7 +85,7 @@ int main(int argc, char** argv) {
         visit.open(run);
         for (const screen_audit::Look& look : visit.looks) {
             look.show(run);
-            const std::vector<screen_audit::Element> census = screen_audit::TakeCensus(kHudNames);
+            const std::vector<screen_audit::Element> census = screen_audit::TakeCensus(kHudNames, MapFocus());
             ++screens;
             elements += census.size();
             std::set<std::string> reported;

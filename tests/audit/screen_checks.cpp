@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "engine/device/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_context.h"
@@ -109,6 +111,7 @@ class Checker {
         for (const Element& element : elements_) {
             covered_.push_back(false);
             shown_.push_back(Seen(element));
+            if (CoversScreen(element.rect) && element.alpha >= 0.3f) modalOwners_.insert(element.owner);
         }
         // Whatever lies under a full-screen dimmer or blocker is the
         // background of what is on top, not something the player uses now.
@@ -122,12 +125,16 @@ class Checker {
 
     std::vector<Finding> Run() {
         for (std::size_t i = 0; i < elements_.size(); ++i) {
-            if (!InUse(i)) continue;
             const Element& element = elements_[i];
+            // A popup stays readable under a second popup or a message, dimmed or not.
+            // So does the game's logo on the menu, under any popup.
+            if (shown_[i] && ((modalOwners_.count(element.owner) > 0 && element.isText) || IsLogo(element)))
+                CheckNotHidden(i);
+            if (!InUse(i)) continue;
             if (const engine::Text* text = TextOf(element)) {
                 CheckFit(element, *text);
                 CheckPanel(i, *text);
-                CheckNotHidden(i, *text);
+                if (modalOwners_.count(element.owner) == 0) CheckNotHidden(i);
             }
             if (element.isText || IsTappable(element)) CheckPlace(i);
             if (const auto* sliced = dynamic_cast<const UISlicedImage*>(element.graphic)) CheckSlices(element, *sliced);
@@ -201,17 +208,25 @@ class Checker {
         }
     }
 
+    // A game's logo is read like a text.
+    static bool IsLogo(const Element& element) {
+        const auto* image = dynamic_cast<const engine::Image*>(element.graphic);
+        return image != nullptr && image->sprite().find("logo") != std::string::npos;
+    }
+
     // Nothing of another popup, message or screen part hides a text.
-    void CheckNotHidden(std::size_t i, const engine::Text& text) {
+    void CheckNotHidden(std::size_t i) {
         const Element& element = elements_[i];
-        const ScreenRect glyphs = GlyphBox(element, text);
+        const engine::Text* text = TextOf(element);
+        const ScreenRect shown = text != nullptr ? GlyphBox(element, *text) : *Visible(element);
+        const std::string what = text != nullptr ? "text \"" + text->text() + "\"" : element.path;
         for (std::size_t j = i + 1; j < elements_.size(); ++j) {
             const Element& over = elements_[j];
             if (!InUse(j) || over.owner == element.owner || over.alpha < 0.5f || CoversScreen(over.rect)) continue;
             if (over.inHud || element.inHud) continue;  // the HUD check speaks for these
             const auto visible = Visible(over);
-            if (!visible || !Overlap(*visible, glyphs)) continue;
-            Report(element, fmt::format("text \"{}\" is hidden by {}", text.text(), over.path));
+            if (!visible || !Overlap(*visible, shown)) continue;
+            Report(element, fmt::format("{} is hidden by {}", what, over.path));
             return;
         }
     }
@@ -222,7 +237,7 @@ class Checker {
         const ScreenRect screen = Screen();
         const ScreenRect area = element.isText ? GlyphBox(element, *TextOf(element)) : *Visible(element);
         const auto clipped = element.clip ? Intersect(area, *element.clip) : std::optional<ScreenRect>(area);
-        if (!clipped) return;
+        if (!clipped || (element.scrolls && !element.inFocus)) return;
         const float out = std::max({screen.x - clipped->x, clipped->x + clipped->width - screen.width,
                                     screen.y - clipped->y, clipped->y + clipped->height - screen.height});
         if (out > kSlackPixels) Report(element, fmt::format("lies {} off the screen", Px(out)));
@@ -299,6 +314,7 @@ class Checker {
     float minimumTextPixels_;
     std::vector<bool> covered_;
     std::vector<bool> shown_;
+    std::set<const engine::GameObject*> modalOwners_;  // popups and dialogs: each dims what is under it
     std::vector<Finding> findings_;
 };
 

@@ -53,6 +53,13 @@ engine::GameObject* OwnerOf(engine::GameObject& object, const engine::Canvas& ca
     return below->gameObject();
 }
 
+bool Under(engine::GameObject& object, const std::vector<const engine::GameObject*>& roots) {
+    for (engine::Transform* t = object.transform(); t != nullptr; t = t->parent()) {
+        if (std::find(roots.begin(), roots.end(), t->gameObject()) != roots.end()) return true;
+    }
+    return false;
+}
+
 bool UnderHud(engine::GameObject& object, const std::vector<std::string>& hudNames) {
     for (engine::Transform* t = object.transform(); t != nullptr; t = t->parent()) {
         if (std::find(hudNames.begin(), hudNames.end(), t->gameObject()->name()) != hudNames.end()) return true;
@@ -77,7 +84,8 @@ bool CoversScreen(const engine::ScreenRect& rect) {
     return rect.x <= 1 && rect.y <= 1 && rect.x + rect.width >= width - 1 && rect.y + rect.height >= height - 1;
 }
 
-std::vector<Element> TakeCensus(const std::vector<std::string>& hudNames) {
+std::vector<Element> TakeCensus(const std::vector<std::string>& hudNames,
+                                const std::vector<const engine::GameObject*>& focus) {
     std::vector<Element> elements;
     for (const engine::Canvas* canvas : engine::Canvas::RootCanvases()) {
         if (!canvas->IsInView()) continue;
@@ -97,6 +105,8 @@ std::vector<Element> TakeCensus(const std::vector<std::string>& hudNames) {
                 element.tapTarget = element.takesTaps ? ClickTarget(*graphic) : nullptr;
                 element.isText = dynamic_cast<const engine::Text*>(graphic) != nullptr;
                 element.inHud = UnderHud(object, hudNames);
+                element.scrolls = canvas->renderMode() == engine::RenderMode::WorldSpace;
+                element.inFocus = Under(object, focus);
                 element.owner = OwnerOf(object, *canvas);
                 element.path = PathOf(object, *canvas);
                 elements.push_back(std::move(element));

@@ -29,6 +29,12 @@ struct Element {
     bool takesTaps = false;  // a raycast target that stops the pointer
     bool isText = false;
     bool inHud = false;
+    // On a canvas of the world: the map, which scrolls under the HUD by design.
+    bool scrolls = false;
+    // Part of what the screen brings into view for the player (the map's
+    // current level button, its callout): kept clear of the HUD even on
+    // content that scrolls.
+    bool inFocus = false;
     // The popup, overlay or screen part it belongs to: the object under its
     // root canvas (or under the canvas's safe area) that holds it.
     engine::GameObject* owner = nullptr;
@@ -37,7 +43,8 @@ struct Element {
 
 // Every shown graphic of every root canvas, in drawing order. The HUD is
 // the objects with these names and what lies under them.
-std::vector<Element> TakeCensus(const std::vector<std::string>& hudNames);
+std::vector<Element> TakeCensus(const std::vector<std::string>& hudNames,
+                                const std::vector<const engine::GameObject*>& focus);
 
 // Whether the rectangle covers (nearly) the whole screen: a dimmer or blocker.
 bool CoversScreen(const engine::ScreenRect& rect);
