@@ -83,10 +83,6 @@ void ToScene(game_testing::GameRun& run, const Player& player, const char* scene
     Settle(run, 4);
 }
 
-void ShowPopup(std::shared_ptr<PopupDetails> details) {
-    if (UIPopupScript* popup = UIPopupScript::Instance()) popup->ShowPopup(std::move(details), 0, 0, 0.3f);
-}
-
 void ClickPopupButton(engine::Button* UIPopupScript::*button) {
     UIPopupScript* popup = UIPopupScript::Instance();
     if (popup != nullptr && popup->*button != nullptr) (popup->*button)->Click();
