@@ -8,6 +8,7 @@
 #include "screens/ui_daily_puzzle_script.h"
 #include "screens/ui_gift_wheel_script.h"
 #include "ui/ui_builder.h"
+#include "ui/ui_text_fitter.h"
 
 namespace {
 
@@ -76,9 +77,10 @@ engine::GameObject* UIMapButtonTemplates::BuildDailyPuzzleButton() {
     auto* calendar = face->gameObject()->AddComponent<UIDailyPuzzleCalendarScript>();
     script->calendarScript = calendar;
     UIBuilder::Picture(face, "ui_calendar_face");
-    calendar->month = UIBuilder::Label(UIBuilder::Centered("Month", face->transform(), {130, 40}, {0, 46}), "", 30,
-                                       Alignment::MiddleCenter, Color::White(), true);
-    engine::RectTransform* cover = UIBuilder::Centered("MonthDeactivated", face->transform(), {136, 40}, {0, 46});
+    // The month in letters a player can read, as large as the calendar's top band holds.
+    calendar->month = UIBuilder::Label(UIBuilder::Centered("Month", face->transform(), {130, 46}, {0, 46}), "",
+                                       UITextFitter::kReadableSize, Alignment::MiddleCenter, Color::White(), true);
+    engine::RectTransform* cover = UIBuilder::Centered("MonthDeactivated", face->transform(), {136, 46}, {0, 46});
     UIBuilder::Picture(cover, "ui_calendar_cover");
     cover->gameObject()->SetActive(false);
     calendar->monthDeactivated = cover->gameObject();

@@ -110,10 +110,13 @@ Visit Map(const std::string& name, const Player& player, std::vector<Look> more 
 }
 
 Visit Gallery() {
+    // The gallery opens on its first page; "Next" turns to each of the others.
+    const std::vector<UIGalleryPage> pages = UIGalleryPages::All();
     std::vector<Look> looks;
-    for (const UIGalleryPage& page : UIGalleryPages::All()) {
-        looks.push_back(Step("page " + page.name, [] {
-            if (auto* gallery = engine::GameObject::FindObjectOfType<UIGalleryScript>()) gallery->ShowNext();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        looks.push_back(Step("page " + pages[i].name, [i] {
+            auto* gallery = engine::GameObject::FindObjectOfType<UIGalleryScript>();
+            if (gallery != nullptr && i > 0) gallery->ShowNext();
         }, 1.5));
     }
     return {"gallery",

@@ -34,7 +34,9 @@ constexpr engine::Vec2 kReferenceScreen{540, 960};
 
 // What stands at the top of the map and of a level, over everything else.
 const std::vector<std::string> kHudNames{"UISettingsButton", "UIStarCounter", "UILaserCounter", "UISpinCounter",
-                                         "UIProgressBar", "UILevelNumber"};
+                                         "UIProgressBar", "UILevelNumber",
+                                         // the gallery's stand-ins for the map's counters
+                                         "GalleryCounter", "GalleryLaserCounter"};
 
 float ReadableMinimum() {
     for (const engine::Canvas* canvas : engine::Canvas::RootCanvases()) {

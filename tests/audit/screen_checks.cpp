@@ -26,7 +26,8 @@ using engine::ScreenRect;
 // Overlaps and overhangs smaller than this are antialiasing, not defects.
 constexpr float kSlackPixels = 2;
 constexpr float kSeenAlpha = 0.05f;
-constexpr float kOpaqueAlpha = 0.9f;
+// Below this a panel shows what is behind it too strongly for the text on it.
+constexpr float kOpaqueAlpha = 0.75f;
 // A text's glyphs keep this share of their size clear of the edges of what they sit on.
 constexpr float kTextMarginShare = 0.1f;
 
