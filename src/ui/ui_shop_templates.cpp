@@ -59,7 +59,7 @@ engine::GameObject* UIWidgetTemplates::BuildShopItem(engine::Transform* parent) 
     engine::RectTransform* tag = UIBuilder::Centered("Tag", item->transform(), {270, 66}, {0, 196});
     UIBuilder::Sliced(tag, "ui_tag_ribbon");
     script->itemTag = tag->gameObject();
-    script->itemTagText = UIBuilder::Label(UIBuilder::Fill("Text", tag->transform(), 4), "", 32,
+    script->itemTagText = UIBuilder::Label(UIBuilder::Fill("Text", tag->transform(), 4), "", 34,
                                            Alignment::MiddleCenter, Color::White(), true);
     script->itemTagText->SetWrapping(false);
     return item->gameObject();

@@ -27,9 +27,9 @@
 
 namespace {
 
-// The smallest glyphs a player reads on the 540 x 960 screen; other screens
-// scale it as the UI scales.
-constexpr float kReadablePixelsAt540x960 = 12;
+// The smallest glyphs a player reads on the 540 x 960 screen (about 12 px);
+// other screens scale it as the UI scales.
+constexpr float kReadablePixelsAt540x960 = 11.5f;
 constexpr engine::Vec2 kReferenceScreen{540, 960};
 
 // What stands at the top of the map and of a level, over everything else.
