@@ -53,19 +53,23 @@ float OwnAlpha(engine::GameObject* object) {
     return sprite != nullptr ? sprite->color().a : 0;
 }
 
+// The frame spans the view as it is now: a window resized mid-level reshapes it.
+void FitToView(engine::GameObject* frame) {
+    const engine::Camera* camera = engine::Camera::main();
+    const float aspect = camera != nullptr ? camera->aspect() : 0.75f;
+    const engine::SpriteRenderer* sprite = SpriteOf(frame);
+    if (sprite == nullptr || aspect <= 0) return;
+    const engine::Vec3 size = sprite->localBounds().size;
+    if (size.x > 0 && size.y > 0) frame->transform()->SetLocalScale({kPlayWidth / size.x, kPlayWidth / aspect / size.y, 1});
+}
+
 }  // namespace
 
 void PlayManager::createLaserSight() {
     laserClass& laser = GS->laser;
-    const engine::Camera* camera = engine::Camera::main();
-    const float aspect = camera != nullptr ? camera->aspect() : 0.75f;
     engine::GameObject* frame =
         Make(Helper::DoesDeviceHaveIphoneXTypeDisplay() ? AimTemplates::laserFrameRounded : AimTemplates::laserFrame);
-    if (const engine::SpriteRenderer* sprite = SpriteOf(frame)) {
-        const engine::Vec3 size = sprite->localBounds().size;
-        if (size.x > 0 && size.y > 0)
-            frame->transform()->SetLocalScale({kPlayWidth / size.x, kPlayWidth / aspect / size.y, 1});
-    }
+    FitToView(frame);
     setAlphaAll(frame, 0);
     laser.frame = frame->handle();
 
@@ -99,8 +103,10 @@ void PlayManager::handleLaser() {
 
     const float k = std::pow(kFrameRate, fpsFactor());
     if (engine::GameObject* frame = laser.frame.Get()) {
+        FitToView(frame);
+        // The frame marks a level being played with the laser; a won level fades it out.
         const float a = OwnAlpha(frame);
-        setAlphaAll(frame, GS->laserMode ? 1 - k + a * k : a * k);
+        setAlphaAll(frame, GS->laserMode && !GS->gameVictory ? 1 - k + a * k : a * k);
     }
     if (engine::GameObject* ring = laser.glow.Get()) {
         const float g = OwnAlpha(ring);

@@ -43,6 +43,9 @@ class MapManager : public engine::Component {
     static constexpr int kButtonPoolSize = 43;
     static constexpr int kPoolReach = 21;
     static constexpr float kScrollHeadroom = 8.5f;
+    // The height the HUD takes at the top of the screen (its top row and the
+    // system's inset above it), in world units for a camera of that size.
+    static float HudDepthInWorld(float orthographicSize);
     // Half the world's width: the camera's view across is exactly one world wide.
     static constexpr float kHalfViewWidth = 7.68f;
 

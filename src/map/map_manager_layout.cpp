@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
 #include "engine/render/camera.h"
+#include "engine/device/display.h"
 #include "engine/ui/canvas.h"
 #include "frame/debug_console.h"
 #include "frame/firebase_helper.h"
@@ -14,6 +15,8 @@
 #include "map/map_world_template.h"
 #include "map/smooth_vertical_scrolling.h"
 #include "progress/progress_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_map_hud_templates.h"
 
 namespace {
 
@@ -48,6 +51,18 @@ void MapManager::ReadGameState() {
     DebugConsole::Log("Stars Needed For Next World" + std::to_string(starsNeededForNextWorld));
 }
 
+
+float MapManager::HudDepthInWorld(float orthographicSize) {
+    const UIManager* ui = UIManager::instance;
+    const engine::Canvas* canvas = ui != nullptr ? ui->GetUICanvas() : nullptr;
+    const int height = engine::Display::Height();
+    if (canvas == nullptr || height <= 0) return 0;
+    const engine::ScreenRect safe = engine::Display::SafeArea();
+    const float inset = std::max(0.0f, static_cast<float>(height) - (safe.y + safe.height));
+    const float pixels = UIMapHudTemplates::kBelowTopRow * canvas->scaleFactor() + inset;
+    return pixels * 2 * orthographicSize / static_cast<float>(height);
+}
+
 void MapManager::InitializeMap() {
     const int published = GetTotalNumWorldsCurrentlyPublished();
     const int available = highestAvailableWorld;
@@ -66,13 +81,18 @@ void MapManager::InitializeMap() {
     worldContainer = engine::HandleOf(container);
     auto* scrolling = container->AddComponent<SmoothVerticalScrolling>();
     const float top = GetWorldTopDistanceFromMapBottom(available);
-    scrolling->totalScrollingAreaHeight = top + kScrollHeadroom;
-
     const engine::Camera* camera = engine::Camera::main();
     const float size = camera != nullptr ? camera->orthographicSize() : 0;
-    float y = GetLevelButtonDistanceFromMapBottom(lastPlayedLevel);
+    // The HUD covers the top of the view: the map scrolls that much further,
+    // so the callout at the top comes out below it, and it opens with the
+    // level to play in the middle of what the HUD leaves free.
+    const float hud = HudDepthInWorld(size);
+    const float headroom = kScrollHeadroom + hud;
+    scrolling->totalScrollingAreaHeight = top + headroom;
+
+    float y = GetLevelButtonDistanceFromMapBottom(lastPlayedLevel) + hud / 2;
     if (y < size) y = size;
-    if (y > top - size + kScrollHeadroom) y = top - size + kScrollHeadroom;
+    if (y > top - size + headroom) y = top - size + headroom;
     scrolling->SetCameraY(y, 0);
 
     for (int k = 0; k < kButtonPoolSize; ++k) {

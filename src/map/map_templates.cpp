@@ -171,6 +171,7 @@ engine::GameObject* BuildCloudBarrier() {
     UIBuilder::Picture(clock, "map_clock");
     engine::RectTransform* textRect = UIBuilder::Centered("SpeechText", row->transform(), {760, 110});
     engine::Text* text = UIBuilder::Label(textRect, "Collect", 62, engine::Alignment::MiddleCenter, UIBuilder::kInk, true);
+    UIBuilder::FitLabel(text);
     engine::RectTransform* starInfo = UIBuilder::Centered("StarInfo", row->transform(), {200, 110});
     UIBuilder::Ask(starInfo, 200, 110);
     UIBuilder::Picture(UIBuilder::Centered("Star", starInfo->transform(), {90, 90}, {-52, 0}), "ui_star_on");

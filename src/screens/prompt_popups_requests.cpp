@@ -65,7 +65,7 @@ std::shared_ptr<PopupDetails> PromptPopups::RatingRequestLikesGameDetails(const 
 std::shared_ptr<PopupDetails> PromptPopups::NotificationRequestDetails(std::function<void()> OnComplete) {
     auto details = std::make_shared<PopupDetails>();
     details->title = "Stay Updated";
-    details->message = "<color=#94e239>Allow notifications</color>\nto get updates on daily gifts!";
+    details->message = "<color=#3b8f16>Allow notifications</color>\nto get updates on daily gifts!";
     if (UIManager::instance != nullptr) details->symbol = UIManager::instance->notificationRequestSymbol;
     details->symbolAnimate = false;
     details->isCloseButtonVisible = true;

@@ -126,7 +126,7 @@ void UIGiftWheelScript::Update() {
     time += engine::Time::deltaTime();
     RefreshAvailability();
     if (giftWheelButton != nullptr) {
-        engine::Transform* turn = giftWheelButton->transform();
+        engine::Transform* turn = turningWheel != nullptr ? turningWheel : giftWheelButton->transform();
         if (isNewGiftAvailable) {
             const float step = -4 * (1.5f + 0.75f * std::sin(2.5f * time)) * PlayManager::fpsFactor();
             turn->SetLocalEulerZ(turn->localEulerZ() + step);

@@ -24,6 +24,9 @@ class UIGiftWheelScript : public engine::Component {
     static constexpr int kSectorCount = 8;
 
     engine::Button* giftWheelButton = nullptr;
+    // The picture that turns while a spin is waiting; the button's pointer
+    // stays still beside it (the button itself when not set).
+    engine::Transform* turningWheel = nullptr;
     engine::GameObject* counter = nullptr;
     engine::Text* counterText = nullptr;
     engine::RectTransform* uiButtonRT = nullptr;

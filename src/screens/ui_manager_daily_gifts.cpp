@@ -1,26 +1,20 @@
 #include "engine/core/templates.h"
+#include "engine/ui/rect_transform.h"
 #include "screens/ui_daily_puzzle_script.h"
 #include "screens/ui_map_button_templates.h"
-#include "ui/ui_canvas_script.h"
+#include "ui/ui_builder.h"
 #include "ui/ui_manager.h"
 
 namespace {
 
-// Down the left edge of the safe area, below the counters.
-constexpr engine::Vec2 kGiftWheelPosition{170, -420};
-constexpr engine::Vec2 kDailyPuzzlePosition{170, -780};
-
-engine::GameObject* PlaceUnderSafeArea(engine::Canvas* canvas, const char* templateName, engine::Vec2 position) {
-    if (canvas == nullptr) return nullptr;
-    auto* script = canvas->GetComponent<UICanvasScript>();
-    engine::Transform* parent =
-        script != nullptr && script->safeArea.Get() != nullptr ? script->safeArea.Get()->transform() : canvas->transform();
-    engine::GameObject* button = engine::Templates::Instantiate(templateName, parent);
+// Buttons of the left column keep their own size there.
+engine::GameObject* PlaceInLeftColumn(UIManager& manager, const char* templateName) {
+    engine::Transform* column = manager.MapLeftColumn();
+    if (column == nullptr) return nullptr;
+    engine::GameObject* button = engine::Templates::Instantiate(templateName, column);
     if (button == nullptr) return nullptr;
     if (auto* rect = button->GetComponent<engine::RectTransform>()) {
-        rect->SetAnchorMin({0, 1});
-        rect->SetAnchorMax({0, 1});
-        rect->SetAnchoredPosition(position);
+        UIBuilder::Ask(rect, rect->sizeDelta().x, rect->sizeDelta().y);
     }
     return button;
 }
@@ -28,12 +22,11 @@ engine::GameObject* PlaceUnderSafeArea(engine::Canvas* canvas, const char* templ
 }  // namespace
 
 engine::GameObject* UIManager::InitializeGiftWheelButton() {
-    return PlaceUnderSafeArea(uiCanvas.Get(), UIMapButtonTemplates::kGiftWheelButton, kGiftWheelPosition);
+    return PlaceInLeftColumn(*this, UIMapButtonTemplates::kGiftWheelButton);
 }
 
 engine::GameObject* UIManager::InitializeDailyPuzzle() {
-    engine::GameObject* button = PlaceUnderSafeArea(uiCanvas.Get(), UIMapButtonTemplates::kDailyPuzzleButton,
-                                                    kDailyPuzzlePosition);
+    engine::GameObject* button = PlaceInLeftColumn(*this, UIMapButtonTemplates::kDailyPuzzleButton);
     if (button == nullptr) return nullptr;
     if (auto* script = button->GetComponent<UIDailyPuzzleScript>()) script->Setup();
     return button;

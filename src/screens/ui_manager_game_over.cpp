@@ -120,7 +120,7 @@ void UIManager::SetGameOver(std::function<void()> SpinFunction, bool isHitTheWal
     switch (offer) {
         case GameOverOffer::TryForFree:
             details->symbol = spinSymbolLarge;
-            details->message = "<color=#94e239>Use a Super Spin and Play On?</color>";
+            details->message = "<color=#3b8f16>Use a Super Spin and Play On?</color>";
             details->actionButtonText = "Free";
             details->actionButtonOnClick = [SpinFunction] {
                 if (SpinFunction) SpinFunction();
@@ -130,7 +130,7 @@ void UIManager::SetGameOver(std::function<void()> SpinFunction, bool isHitTheWal
             break;
         case GameOverOffer::BuyOne:
             details->symbol = spinSymbolLarge;
-            details->message = "<color=#94e239>Use a Super Spin and play on?</color>";
+            details->message = "<color=#3b8f16>Use a Super Spin and play on?</color>";
             details->actionButtonText =
                 LevelFlowStoreCalls::GetLocalizedProductPriceString(IAPManager::ProductId(kSingleSpinProduct));
             details->actionButtonOnClick = [SpinFunction] {
@@ -146,7 +146,7 @@ void UIManager::SetGameOver(std::function<void()> SpinFunction, bool isHitTheWal
             break;
         case GameOverOffer::SpinsLeft:
             details->symbol = spinSymbolLarge;
-            details->message = "<color=#94e239>Use a Super Spin?</color><color=#aaaaaa>\nYou have " +
+            details->message = "<color=#3b8f16>Use a Super Spin?</color><color=#6b5d85>\nYou have " +
                                TextForm(ProgressManager::Instance()->GetSpinCount()) + " left</color>";
             details->actionButtonText = "Play On";
             details->actionCostSymbol = spinSymbol;
@@ -157,7 +157,7 @@ void UIManager::SetGameOver(std::function<void()> SpinFunction, bool isHitTheWal
             };
             break;
         case GameOverOffer::BuyAny:
-            details->messageAbove = hitText + "\n\n<color=#94e239>Use a Super Spin and play on?</color>";
+            details->messageAbove = hitText + "\n\n<color=#3b8f16>Use a Super Spin and play on?</color>";
             details->showShopMarquee = false;
             details->shopItemGroups = std::vector<UIShopItemGroup>{SpinShopGroup(*this, SpinFunction)};
             break;

@@ -8,6 +8,7 @@
 #include "screens/ui_daily_puzzle_script.h"
 #include "screens/ui_gift_wheel_script.h"
 #include "ui/ui_builder.h"
+#include "ui/ui_text_fitter.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ engine::Text* CounterPill(engine::Transform* parent, engine::GameObject*& counte
     engine::Text* text =
         UIBuilder::Label(UIBuilder::Fill("Text", pill->transform(), 6), "", 40, Alignment::MiddleCenter, Color::White(), true);
     text->SetWrapping(false);
-    return text;
+    return UIBuilder::FitLabel(text);
 }
 
 }  // namespace
@@ -39,12 +40,16 @@ engine::GameObject* UIMapButtonTemplates::BuildGiftWheelButton() {
     engine::RectTransform* root = UIBuilder::Centered("UIGiftWheelButton", nullptr, {260, 320});
     auto* script = root->gameObject()->AddComponent<UIGiftWheelScript>();
     script->uiButtonRT = root;
-    engine::RectTransform* wheel = UIBuilder::Centered("Button", root->transform(), {230, 230}, {0, 30});
+    // The pointer belongs to the button, so it shows and hides with it; only
+    // the wheel picture under it turns.
+    engine::RectTransform* button = UIBuilder::Centered("Button", root->transform(), {230, 230}, {0, 30});
+    engine::RectTransform* wheel = UIBuilder::Fill("Wheel", button->transform());
     UIBuilder::Picture(wheel, "ui_wheel", Color::White(), true);
     UIBuilder::Picture(UIBuilder::Centered("Gift", wheel->transform(), {120, 120}), "ui_reward_gift");
-    script->giftWheelButton = UIBuilder::AddPressFeel(wheel);
-    UIBuilder::Picture(UIBuilder::Rect("Pointer", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.2f},
-                                       {50, 62}, {0, 140}),
+    script->giftWheelButton = UIBuilder::AddPressFeel(button);
+    script->turningWheel = wheel->transform();
+    UIBuilder::Picture(UIBuilder::Rect("Pointer", button->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.2f},
+                                       {50, 62}, {0, 110}),
                        "ui_wheel_pointer");
     script->counterText = CounterPill(root->transform(), script->counter);
     return root->gameObject();
@@ -72,9 +77,10 @@ engine::GameObject* UIMapButtonTemplates::BuildDailyPuzzleButton() {
     auto* calendar = face->gameObject()->AddComponent<UIDailyPuzzleCalendarScript>();
     script->calendarScript = calendar;
     UIBuilder::Picture(face, "ui_calendar_face");
-    calendar->month = UIBuilder::Label(UIBuilder::Centered("Month", face->transform(), {130, 40}, {0, 46}), "", 30,
-                                       Alignment::MiddleCenter, Color::White(), true);
-    engine::RectTransform* cover = UIBuilder::Centered("MonthDeactivated", face->transform(), {136, 40}, {0, 46});
+    // The month in letters a player can read, as large as the calendar's top band holds.
+    calendar->month = UIBuilder::Label(UIBuilder::Centered("Month", face->transform(), {130, 46}, {0, 46}), "",
+                                       UITextFitter::kReadableSize, Alignment::MiddleCenter, Color::White(), true);
+    engine::RectTransform* cover = UIBuilder::Centered("MonthDeactivated", face->transform(), {136, 46}, {0, 46});
     UIBuilder::Picture(cover, "ui_calendar_cover");
     cover->gameObject()->SetActive(false);
     calendar->monthDeactivated = cover->gameObject();

@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/ui_button.h"
+#include "ui/ui_text_fitter.h"
 
 engine::RectTransform* UIBuilder::Rect(const std::string& name, engine::Transform* parent, engine::Vec2 anchorMin,
                                        engine::Vec2 anchorMax, engine::Vec2 pivot, engine::Vec2 size,
@@ -106,6 +107,12 @@ engine::Button* UIBuilder::IconButton(const std::string& name, engine::Transform
     engine::RectTransform* rect = Centered(name, parent, size);
     Picture(rect, sprite, engine::Color::White(), true);
     return AddPressFeel(rect);
+}
+
+engine::Text* UIBuilder::FitLabel(engine::Text* text) {
+    auto* fitter = text->gameObject()->AddComponent<UITextFitter>();
+    fitter->designedSize = text->fontSize();
+    return text;
 }
 
 engine::Button* UIBuilder::AddPressFeel(engine::RectTransform* rect) {

@@ -54,6 +54,8 @@ class UIBuilder {
     static UISlicedImage* Sliced(engine::RectTransform* rect, const std::string& sprite, bool raycast = false);
     static engine::Text* Label(engine::RectTransform* rect, const std::string& text, float size,
                                engine::Alignment alignment, engine::Color color, bool bold = false);
+    // A label whose words change keeps itself inside its rectangle (UITextFitter).
+    static engine::Text* FitLabel(engine::Text* text);
 
     // Sizes the object asks of a parent layout (negative: not asked).
     static engine::LayoutElement* Ask(engine::RectTransform* rect, float preferredWidth, float preferredHeight);

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "frame/helper.h"
+#include "ui/ui_text_fitter.h"
 
 namespace {
 
@@ -94,13 +95,5 @@ void UIExtensions::ForceUpdateCanvases() {
 }
 
 void UIExtensions::FitTextToWidth(engine::Text* text, float size) {
-    text->SetFontSize(size);
-    const auto* rect = text->gameObject()->GetComponent<engine::RectTransform>();
-    const float room = rect != nullptr ? rect->rect().width : 0;
-    const float width = text->preferredWidth();
-    if (room <= 0 || width <= room) return;
-    // Glyph widths do not scale exactly with the size: step down the rest of the way.
-    float smaller = size * room / width;
-    text->SetFontSize(smaller);
-    while (smaller > 1 && text->preferredWidth() > room) text->SetFontSize(--smaller);
+    UITextFitter::Fit(*text, size);
 }

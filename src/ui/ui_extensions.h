@@ -29,8 +29,8 @@ class UIExtensions {
     static void DestroyActiveChildren(engine::Transform* parent, const engine::GameObject* keep);
     // Lays out every canvas now, so sizes and places read next are current.
     static void ForceUpdateCanvases();
-    // Sets a one-line text at size, or smaller when it would not fit inside
-    // its own rectangle's width.
+    // Sets a text at size, or smaller or on more lines when it would not fit
+    // inside its own rectangle (UITextFitter::Fit).
     static void FitTextToWidth(engine::Text* text, float size);
     // "Time Remaining: " and the like: the countdown text with its second unit.
     static std::string CountdownText(int secondsRemaining);

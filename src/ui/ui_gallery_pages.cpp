@@ -12,6 +12,7 @@
 #include "engine/device/url.h"
 #include "screens/prompt_popups.h"
 #include "screens/ui_daily_puzzle_script.h"
+#include "screens/ui_gift_box_script.h"
 #include "ui/ui_display_counter_script.h"
 #include "ui/ui_gallery_purchase_pages.h"
 #include "ui/ui_manager.h"
@@ -50,6 +51,9 @@ void CloseAny() {
     HideOverlayMessage();
     UIPopupScript* popup = Popup();
     if (popup != nullptr && popup->IsPopupOpen()) popup->ClosePopup();
+    // A gift box left unclaimed on its page would stand over the next one.
+    for (UIGiftBoxScript* box : engine::GameObject::FindObjectsOfType<UIGiftBoxScript>())
+        engine::Object::Destroy(box->gameObject());
 }
 
 void Overlay(const std::string& text) {

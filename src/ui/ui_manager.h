@@ -279,6 +279,8 @@ class UIManager : public engine::Component {
     engine::GameObject* InitializeLaserCounter(engine::Transform* parent, bool renderAsButton);
     engine::GameObject* InitializeSpinCounter(engine::Transform* parent, bool renderAsButton);
     engine::GameObject* InitializeTimedChallenge();
+    // The map's left column of side buttons, made on first use.
+    engine::Transform* MapLeftColumn();
     engine::GameObject* InitializeMapRightSidePanel();
     engine::GameObject* InitializeStarterPackButton(engine::Transform* buttonContainer);
     engine::GameObject* InitializeChampionsLeague(engine::Transform* buttonContainer);

@@ -12,6 +12,7 @@
 #include "ui/ui_booster_counter_script.h"
 #include "ui/ui_display_counter_script.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_map_hud_templates.h"
 #include "ui/ui_map_side_panel_script.h"
 #include "ui/ui_starter_pack_button_script.h"
 
@@ -93,8 +94,22 @@ engine::GameObject* UIManager::InitializeSpinCounter(engine::Transform* parent, 
 
 engine::GameObject* UIManager::InitializeTimedChallenge() {
     engine::GameObject* panel = CreateUnder(uiTimedChallengePrefab, uiCanvas.Get());
-    if (auto* script = panel != nullptr ? panel->GetComponent<UITimedChallengePanelScript>() : nullptr) script->Setup();
+    auto* script = panel != nullptr ? panel->GetComponent<UITimedChallengePanelScript>() : nullptr;
+    if (script == nullptr) return panel;
+    // The events' buttons join the gift wheel and daily puzzle in one column.
+    if (engine::Transform* column = MapLeftColumn()) script->buttonContainer = column;
+    script->Setup();
     return panel;
+}
+
+engine::Transform* UIManager::MapLeftColumn() {
+    engine::Transform* safeArea = SafeAreaOf(uiCanvas.Get());
+    if (safeArea == nullptr) return nullptr;
+    for (engine::Transform* child : safeArea->children()) {
+        if (child->gameObject()->name() == UIMapHudTemplates::kMapLeftColumn) return child;
+    }
+    engine::GameObject* column = engine::Templates::Instantiate(UIMapHudTemplates::kMapLeftColumn, safeArea);
+    return column != nullptr ? column->transform() : nullptr;
 }
 
 engine::GameObject* UIManager::InitializeMapRightSidePanel() {

@@ -52,6 +52,7 @@ CounterParts BuildCounter(const std::string& name, float anchorX, float x, const
         UIBuilder::Rect("Count", at, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-150, 0}, {50, 2}), "-", 58,
         Alignment::MiddleCenter, Color::White(), true);
     parts.counter->counterText->SetWrapping(false);
+    UIBuilder::FitLabel(parts.counter->counterText);
     parts.counter->symbol = UIBuilder::Picture(
         UIBuilder::Rect("Symbol", at, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kCounterSymbolSize, kCounterSymbolSize},
                         {20, 4}),
@@ -92,6 +93,7 @@ void UIMapHudTemplates::RegisterAll() {
     add("UILaserCounter", &BuildLaserCounter);
     add("UISpinCounter", &BuildSpinCounter);
     add("UIMapRightSidePanel", &BuildMapRightSidePanel);
+    add(kMapLeftColumn, &BuildMapLeftColumn);
     add("UICloudButton", &BuildCloudButton);
     add("UIInstagramButton", &BuildInstagramButton);
 }
@@ -115,6 +117,13 @@ engine::GameObject* UIMapHudTemplates::BuildMapRightSidePanel() {
     auto* panel = root->gameObject()->AddComponent<UIMapSidePanelScript>();
     UIBuilder::Column(root, 24, false, Alignment::UpperCenter);
     panel->buttonContainer = root->transform();
+    return root->gameObject();
+}
+
+engine::GameObject* UIMapHudTemplates::BuildMapLeftColumn() {
+    engine::RectTransform* root = UIBuilder::Rect(kMapLeftColumn, nullptr, {0, 1}, {0, 1}, {0, 1},
+                                                  {kSidePanelWidth, 1500}, {kSideMargin - 20, -kBelowTopRow});
+    UIBuilder::Column(root, 24, false, Alignment::UpperCenter);
     return root->gameObject();
 }
 

@@ -18,6 +18,10 @@ class UIMapHudTemplates {
     static engine::GameObject* BuildLaserCounter();
     static engine::GameObject* BuildSpinCounter();
     static engine::GameObject* BuildMapRightSidePanel();
+    // The left column under the top row: the gift wheel, the daily puzzle and
+    // the timed events' buttons stack in it, so none hides another.
+    static engine::GameObject* BuildMapLeftColumn();
+    static constexpr const char* kMapLeftColumn = "UIMapLeftColumn";
     static engine::GameObject* BuildCloudButton();
     static engine::GameObject* BuildInstagramButton();
 

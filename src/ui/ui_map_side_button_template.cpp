@@ -64,5 +64,6 @@ UIMapSideButtonTemplate::Parts UIMapSideButtonTemplate::Build(const std::string&
         UIBuilder::Rect("TimerText", pill->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-76, -8}, {30, 0}), "", 36,
         Alignment::MiddleCenter, Color::White(), true);
     parts.timerText->SetWrapping(false);
+    UIBuilder::FitLabel(parts.timerText);
     return parts;
 }

@@ -19,4 +19,14 @@ class UIOverlayMessageScript : public engine::Component {
 
   protected:
     void LateUpdate() override;
+
+  private:
+    // Where the message starts and how far it rises: the middle of the
+    // screen, or over an open popup clear of its panel, so that it never
+    // hides the popup's text.
+    struct Path {
+        float start = 0;
+        float rise = 0;
+    };
+    Path PathClearOfPopup() const;
 };

@@ -71,6 +71,10 @@ void UIPopupScript::StoreAndRaise(std::shared_ptr<PopupDetails> popupDetails) {
     modalBackground->SetEnabled(true);
 }
 
+float UIPopupScript::ModalAlpha(const PopupDetails& details) {
+    return details.isBackgroundTransparent ? 0.0f : kModalAlpha;
+}
+
 void UIPopupScript::KillPanelTweens() {
     engine::TweenManager::Instance().KillTarget(popupPanel->transform());
 }
@@ -89,7 +93,7 @@ void UIPopupScript::ShowPopup(std::shared_ptr<PopupDetails> popupDetails, float 
     if (isPopupHidden) {
         StoreAndRaise(popupDetails);
         modalBackground->SetAlpha(0);
-        engine::TweenFade(modalBackground, kModalAlpha, 0.75f * slideInDuration);
+        engine::TweenFade(modalBackground, ModalAlpha(*popupDetails), 0.75f * slideInDuration);
         const std::string clip = popupOpenClip;
         Helper::PerformWithDelay(slideInDelay, [clip] { PlayLong(clip); });
         anchor->SetLocalPosition({0, yWorldPositionDelta, 0});
@@ -191,7 +195,8 @@ void UIPopupScript::UndoMinimize() {
             });
     }
     engine::TweenManager::Instance().KillTarget(modalBackground);
-    engine::TweenFade(modalBackground, kModalAlpha, kMinimizeSeconds);
+    engine::TweenFade(modalBackground, currentPopupDetails != nullptr ? ModalAlpha(*currentPopupDetails) : kModalAlpha,
+                      kMinimizeSeconds);
     engine::TweenManager::Instance().KillTarget(spotLight);
     engine::TweenFade(spotLight, 0, kMinimizeSeconds);
 }

@@ -214,6 +214,9 @@ class UIPopupScript : public engine::Component {
 
     bool IsModalModeOn() const;
     bool IsPopupOpen() const { return !isPopupHidden; }
+    // How dark the screen behind the panel gets: not at all for a popup
+    // whose background is transparent (the board stays in view).
+    static float ModalAlpha(const PopupDetails& details);
     bool IsPopupSetToHidden() const { return isPopupHidden; }
     std::shared_ptr<PopupDetails> GetCurrentPopupDetails() const { return currentPopupDetails; }
     // The first button colour entry of that name; none (logged) when the list has none.

@@ -37,7 +37,9 @@ void ShowText(engine::Text* text, const std::optional<std::string>& value) {
 void UIPopupScript::ConstructPopup(PopupDetails& details) {
     closeButtonPressCounter = 0;
     actionButtonPressCounter = 0;
-    popupPanelBackground->SetAlpha(details.isBackgroundTransparent ? 0.6f : 1.0f);
+    // A panel that holds text stays opaque, so the text reads; a popup that
+    // lets the board show through does so around its panel (ModalAlpha).
+    popupPanelBackground->SetAlpha(1.0f);
     actionButtonCoverPanel->SetActive(false);
     BuildTitle(details);
     BuildTexts(details);

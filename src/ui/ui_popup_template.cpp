@@ -129,6 +129,7 @@ void UIPopupTemplate::BuildHeader(UIPopupScript& popup, engine::Transform* panel
         UIBuilder::Rect("TitleText", ribbon->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-260, -70}, {0, 16});
     popup.titleTextMesh = UIBuilder::Label(titleText, "", 80, Alignment::MiddleCenter, Color::White(), true);
     popup.titleTextMesh->SetWrapping(false);
+    UIBuilder::FitLabel(popup.titleTextMesh);
     engine::RectTransform* hard = UIBuilder::Centered("HardLevelSymbol", ribbon->transform(), {150, 150}, {-400, 18});
     UIBuilder::Picture(hard, "ui_hard_level");
     popup.hardLevelSymbol = hard->gameObject();

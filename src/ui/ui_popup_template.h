@@ -46,9 +46,10 @@ class UIPopupTemplate {
     static void BuildProgressBars(UIPopupScript& popup, engine::Transform* panel);
     static void BuildShopRows(UIPopupScript& popup, engine::Transform* panel);
     static void BuildStarPower(UIPopupScript& popup, engine::Transform* panel);
-    // A warning bubble; pivot says which of its points sits at position.
-    static engine::GameObject* BuildConfirmationPanel(engine::Transform* parent, engine::Vec2 anchor,
-                                                      engine::Vec2 pivot, engine::Vec2 position);
+    // A warning bubble in the panel's column, pointing up at the close button
+    // or down at the action button. It takes its own room there, so it never
+    // hides the texts of the popup it warns about.
+    static engine::GameObject* BuildConfirmationPanel(engine::Transform* panel, bool pointsUp);
     // A section of the panel's column: a full-width rectangle.
     static engine::RectTransform* Section(const std::string& name, engine::Transform* panel);
 };

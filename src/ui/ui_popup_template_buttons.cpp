@@ -59,14 +59,11 @@ UIPopupScript::ChoiceButton Choice(const std::string& name, engine::Transform* r
 
 }  // namespace
 
-engine::GameObject* UIPopupTemplate::BuildConfirmationPanel(engine::Transform* parent, Vec2 anchor, Vec2 pivot,
-                                                            Vec2 position) {
-    engine::RectTransform* panel = UIBuilder::Rect("ConfirmationPanel", parent, anchor, anchor, pivot, {1000, 300},
-                                                   position);
-    UIBuilder::Float(panel);
+engine::GameObject* UIPopupTemplate::BuildConfirmationPanel(engine::Transform* parent, bool pointsUp) {
+    engine::RectTransform* panel = Section("ConfirmationPanel", parent);
     UIBuilder::Sliced(panel, "ui_warning_bubble", true);
-    // Below the close button the bubble points up at it; above the action button, down.
-    UIBuilder::Tail(panel, "ui_warning_bubble_tail", pivot.y > 0.5f ? Vec2{0.9f, 1} : Vec2{0.5f, 0});
+    // Below the title the bubble points up at the close button; above the action button, down.
+    UIBuilder::Tail(panel, "ui_warning_bubble_tail", pointsUp ? Vec2{0.9f, 1} : Vec2{0.5f, 0});
     UIBuilder::Column(panel, 16, true)->SetPadding({50, 50, 44, 60});
     panel->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::FitMode::PreferredSize);
     auto* script = panel->gameObject()->AddComponent<UIConfirmationDialogScript>();
@@ -107,6 +104,7 @@ void UIPopupTemplate::BuildButtons(UIPopupScript& popup, engine::Transform* pane
     popup.actionChoiceNeutral = Choice("Neutral", choices->transform(), "ui_button_default");
     popup.actionChoiceNegative = Choice("Negative", choices->transform(), "ui_button_red");
 
+    popup.actionButtonConfirmationPanel = BuildConfirmationPanel(panel, false);
     engine::RectTransform* actionRow = ButtonRow("ActionButtonPanel", panel, kActionSize.y);
     popup.actionButtonPanel = actionRow->gameObject();
     engine::RectTransform* action = UIBuilder::Centered("ActionButton", actionRow->transform(), kActionSize);
@@ -147,7 +145,6 @@ void UIPopupTemplate::BuildButtons(UIPopupScript& popup, engine::Transform* pane
     popup.actionButtonCoverButton = coverButton.button;
     popup.actionButtonCoverButtonText = coverButton.label;
     popup.actionButtonCoverPanel->SetActive(false);
-    popup.actionButtonConfirmationPanel = BuildConfirmationPanel(actionRow->transform(), {0.5f, 1}, {0.5f, 0}, {0, 40});
 
     engine::RectTransform* secondary = ButtonRow("SecondaryActionButtonPanel", panel, kSecondarySize.y);
     popup.secondaryActionButtonPanel = secondary->gameObject();
@@ -183,5 +180,8 @@ void UIPopupTemplate::BuildCornerButtons(UIPopupScript& popup, engine::Transform
     popup.closeButton = corner("CloseButton", {1, 1}, {-34, -34}, "ui_close_button");
     popup.minimizeButton = corner("MinimizeButton", {0, 1}, {34, -34}, "ui_minimize_button");
     popup.infoButton = corner("InfoButton", {0, 0}, {34, 34}, "ui_info_button");
-    popup.closeButtonConfirmationPanel = BuildConfirmationPanel(panel, {1, 1}, {1, 1}, {-40, -120});
+    popup.closeButtonConfirmationPanel = BuildConfirmationPanel(panel, true);
+    // Right under the title block, nearest the close button it answers.
+    popup.closeButtonConfirmationPanel->transform()->SetSiblingIndex(
+        popup.titlePanel->transform()->GetSiblingIndex() + 1);
 }

@@ -120,7 +120,7 @@ void UIPopupTemplate::BuildButtonGroupAndSwitches(UIPopupScript& popup, engine::
         engine::Text* label = UIBuilder::Label(UIBuilder::Centered("Text", slot->transform(), {220, 60}, {0, -88}), "",
                                                40, Alignment::MiddleCenter, Color::White(), true);
         label->SetWrapping(false);
-        popup.genericSwitchTexts.push_back(label);
+        popup.genericSwitchTexts.push_back(UIBuilder::FitLabel(label));
     }
 
     engine::RectTransform* links = FixedSection("LinkPanel", panel, 90);

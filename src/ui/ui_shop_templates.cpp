@@ -49,6 +49,7 @@ engine::GameObject* UIWidgetTemplates::BuildShopItem(engine::Transform* parent) 
     script->nameText = UIBuilder::Label(UIBuilder::Centered("Name", item->transform(), {230, 64}, {0, 112}), "", 44,
                                         Alignment::MiddleCenter, Color::White(), true);
     script->nameText->SetWrapping(false);
+    UIBuilder::FitLabel(script->nameText);
     script->itemSymbol = UIBuilder::Picture(UIBuilder::Centered("Symbol", item->transform(), {180, 180}, {0, 10}), "");
     engine::RectTransform* price = UIBuilder::Centered("Price", item->transform(), {220, 80}, {0, -135});
     UIBuilder::Sliced(price, "ui_price_plate");
@@ -58,7 +59,7 @@ engine::GameObject* UIWidgetTemplates::BuildShopItem(engine::Transform* parent) 
     engine::RectTransform* tag = UIBuilder::Centered("Tag", item->transform(), {270, 66}, {0, 196});
     UIBuilder::Sliced(tag, "ui_tag_ribbon");
     script->itemTag = tag->gameObject();
-    script->itemTagText = UIBuilder::Label(UIBuilder::Fill("Text", tag->transform(), 4), "", 32,
+    script->itemTagText = UIBuilder::Label(UIBuilder::Fill("Text", tag->transform(), 4), "", 34,
                                            Alignment::MiddleCenter, Color::White(), true);
     script->itemTagText->SetWrapping(false);
     return item->gameObject();

@@ -31,7 +31,12 @@ void UISlicedImage::Draw(const engine::UIDrawContext& context) const {
     const auto corners = rect->GetLocalCorners();
     const engine::Vec2 a = context.ToScreen(*transform(), corners[0].xy());
     const engine::Vec2 b = context.ToScreen(*transform(), corners[2].xy());
-    const engine::ScreenRect area{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    // On whole pixels: every piece then has the same raster size and its
+    // edges fall between pixels, so neighbouring pieces meet without a step.
+    const float left = std::round(std::min(a.x, b.x));
+    const float bottom = std::round(std::min(a.y, b.y));
+    const engine::ScreenRect area{left, bottom, std::round(std::max(a.x, b.x)) - left,
+                                  std::round(std::max(a.y, b.y)) - bottom};
     if (area.width <= 0 || area.height <= 0) return;
 
     const auto add = [&](const engine::ScreenRect& quad, const engine::ScreenRect& clip) {
@@ -52,7 +57,7 @@ void UISlicedImage::Draw(const engine::UIDrawContext& context) const {
     // never stacked in copies one above the other.
     const bool alongX = area.width / area.height >= std::min(aspect, 1.0f);
     // The sprite at its own proportions across the short side.
-    const float natural = alongX ? area.height * aspect : area.width / aspect;
+    const float natural = std::max(1.0f, std::round(alongX ? area.height * aspect : area.width / aspect));
     const float length = alongX ? area.width : area.height;
     // Every piece is the sprite at its own proportions, so all of them use
     // one raster and meet without seams. The ends keep their outer halves;
@@ -60,10 +65,11 @@ void UISlicedImage::Draw(const engine::UIDrawContext& context) const {
     const float end = std::min(length, natural) / 2;
     const float band = natural * kEvenBand;
     const auto piece = [&](float from, float to, float centre) {
+        const float low = std::round(centre - natural / 2);
         if (alongX) {
-            add({centre - natural / 2, area.y, natural, area.height}, {from, area.y, to - from, area.height});
+            add({low, area.y, natural, area.height}, {from, area.y, to - from, area.height});
         } else {
-            add({area.x, centre - natural / 2, area.width, natural}, {area.x, from, area.width, to - from});
+            add({area.x, low, area.width, natural}, {area.x, from, area.width, to - from});
         }
     };
     const float start = alongX ? area.x : area.y;

@@ -92,6 +92,7 @@ engine::GameObject* UIWidgetTemplates::BuildGenericButtonRow(engine::Transform* 
     UIBuilder::Ask(label, -1, 110)->SetFlexibleWidth(1);
     script->text = UIBuilder::Label(label, "", 54, Alignment::MiddleLeft, UIBuilder::kInk, true);
     script->text->SetWrapping(false);
+    UIBuilder::FitLabel(script->text);
     engine::RectTransform* link =
         UIBuilder::Rect("ExternalLink", row->transform(), {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {70, 70}, {-60, 6});
     UIBuilder::Float(link);

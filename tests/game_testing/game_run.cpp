@@ -19,8 +19,8 @@ GameRun::FreshGame::~FreshGame() {
     ResetGameRunState();
 }
 
-GameRun::GameRun(float framesPerSecond)
-    : game_(framesPerSecond), documents_(game_.dataFolder().path().parent_path() /
+GameRun::GameRun(float framesPerSecond, int screenWidth, int screenHeight)
+    : game_(framesPerSecond, screenWidth, screenHeight), documents_(game_.dataFolder().path().parent_path() /
                                          (game_.dataFolder().path().filename().string() + "-documents")) {
     std::filesystem::create_directories(documents_);
     engine::DocumentsFolder::SetPath(documents_);

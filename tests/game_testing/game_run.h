@@ -16,7 +16,9 @@ namespace game_testing {
 // fixture member; create a LogCapture after it.
 class GameRun {
   public:
-    explicit GameRun(float framesPerSecond = engine::testing::HeadlessGame::kDefaultFrameRate);
+    explicit GameRun(float framesPerSecond = engine::testing::HeadlessGame::kDefaultFrameRate,
+                     int screenWidth = engine::testing::HeadlessGame::kScreenWidth,
+                     int screenHeight = engine::testing::HeadlessGame::kScreenHeight);
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -37,6 +39,7 @@ class GameRun {
 
     engine::ManualClock& clock() { return game_.clock(); }
     engine::testing::TempDataFolder& dataFolder() { return game_.dataFolder(); }
+    engine::Application& application() { return game_.application(); }
     const engine::testing::TempDataFolder& dataFolder() const { return const_cast<GameRun*>(this)->dataFolder(); }
     // The documents folder of this run (empty, inside the data folder's parent).
     const std::filesystem::path& documentsFolder() const { return documents_; }

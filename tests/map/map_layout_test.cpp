@@ -44,7 +44,10 @@ TEST_F(MapLayoutTest, ANewPlayerSeesWorldOneOpenAndWorldTwoLockedAboveTheBarrier
     // Level 1 sits lower than half the view, so the camera stops at the bottom.
     EXPECT_LT(map.GetLevelButtonDistanceFromMapBottom(1), Camera().orthographicSize());
     EXPECT_FLOAT_EQ(CameraY(), Camera().orthographicSize());
-    EXPECT_FLOAT_EQ(Scrolling().totalScrollingAreaHeight, map.GetWorldTopDistanceFromMapBottom(1) + 8.5f);
+    // The view reaches past the top by the HUD's depth, so the callout there comes out below the HUD.
+    const float hud = MapManager::HudDepthInWorld(Camera().orthographicSize());
+    EXPECT_GT(hud, 0);
+    EXPECT_FLOAT_EQ(Scrolling().totalScrollingAreaHeight, map.GetWorldTopDistanceFromMapBottom(1) + 8.5f + hud);
     EXPECT_FLOAT_EQ(map.cloudBarrierY, map.GetWorldTopDistanceFromMapBottom(1));
 }
 
@@ -62,8 +65,9 @@ TEST_F(MapLayoutTest, AtLevelFortyTheNextLevelIsOpenAndTheBarrierCountsTheMissin
     EXPECT_EQ(ShownStars(*ButtonOf(41)), 0);
     ASSERT_NE(ButtonOf(42), nullptr);
     EXPECT_FALSE(IsOpen(ButtonOf(42)));
-    // Camera on the active level.
-    EXPECT_NEAR(CameraY(), map.GetLevelButtonDistanceFromMapBottom(40), 1e-3f);
+    // The active level in the middle of what the HUD leaves free.
+    const float hud = MapManager::HudDepthInWorld(Camera().orthographicSize());
+    EXPECT_NEAR(CameraY(), map.GetLevelButtonDistanceFromMapBottom(40) + hud / 2, 1e-3f);
 
     CloudBarrierScript* barrier = map.GetCloudBarrierScript();
     ASSERT_NE(barrier, nullptr);
@@ -157,7 +161,9 @@ TEST_F(MapLayoutTest, ReplayingAnOldLevelKeepsItsNeighboursAndGlows) {
     for (int level : {11, 12, 13, 59, 60, 61}) EXPECT_NE(Map().levelButtons[static_cast<std::size_t>(level - 1)].Get(), nullptr) << level;
     EXPECT_TRUE(ButtonOf(12)->glow.Get()->activeSelf());
     EXPECT_FALSE(ButtonOf(13)->glow.Get()->activeSelf());
-    EXPECT_NEAR(CameraY(), Map().GetLevelButtonDistanceFromMapBottom(12), 1e-3f);
+    EXPECT_NEAR(CameraY(),
+                Map().GetLevelButtonDistanceFromMapBottom(12) + MapManager::HudDepthInWorld(Camera().orthographicSize()) / 2,
+                1e-3f);
 }
 
 // A store that claims more levels than the map has (a broken file or cloud

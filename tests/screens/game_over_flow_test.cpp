@@ -45,11 +45,11 @@ TEST_F(GameOverFlowTest, TheOfferFollowsTheFreeSpinTheUnlockAndTheStock) {
     };
     const std::vector<Case> cases = {
         // Stars are never taken back: the cases complete ever more levels.
-        {"spin still locked", true, 3, 0, "N/A", "<color=#94e239>Use a Super Spin and play on?</color>"},
+        {"spin still locked", true, 3, 0, "N/A", "<color=#3b8f16>Use a Super Spin and play on?</color>"},
         {"free spin unused, even with spins in stock", false, 10, 4, "Free",
-         "<color=#94e239>Use a Super Spin and Play On?</color>"},
+         "<color=#3b8f16>Use a Super Spin and Play On?</color>"},
         {"spins in stock", true, 10, 4, "Play On",
-         "<color=#94e239>Use a Super Spin?</color><color=#aaaaaa>\nYou have 4 left</color>"},
+         "<color=#3b8f16>Use a Super Spin?</color><color=#6b5d85>\nYou have 4 left</color>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,7 +78,7 @@ TEST_F(GameOverFlowTest, WithNoSpinsLeftTheOfferIsAShopOfFourPacks) {
     ui->SetGameOver([] {}, false, false, false);
     const std::shared_ptr<PopupDetails> details = Shown();
     EXPECT_EQ(details->messageAbove,
-              "You hit the skull!\n\n<color=#94e239>Use a Super Spin and play on?</color>");
+              "You hit the skull!\n\n<color=#3b8f16>Use a Super Spin and play on?</color>");
     EXPECT_FALSE(details->message);
     EXPECT_FALSE(details->actionButtonText);
     EXPECT_FALSE(details->symbol);

@@ -174,7 +174,7 @@ TEST_F(PromptRequestsTest, NotificationRequestSchedulesWithEitherButtonOnce) {
         PromptPopups::ShowNotificationRequestPopup(Next());
         const auto details = Shown();
         EXPECT_EQ(details->title, "Stay Updated");
-        EXPECT_EQ(details->message, "<color=#94e239>Allow notifications</color>\nto get updates on daily gifts!");
+        EXPECT_EQ(details->message, "<color=#3b8f16>Allow notifications</color>\nto get updates on daily gifts!");
         EXPECT_TRUE(details->isCloseButtonVisible);
         EXPECT_EQ(details->actionButtonText, "OK");
         const auto press = viaClose ? details->closeButtonOnClick : details->actionButtonOnClick;

@@ -13,9 +13,9 @@ HeadlessGame::FreshRun::FreshRun() {
     ResetRunState();
 }
 
-HeadlessGame::HeadlessGame(float framesPerSecond)
+HeadlessGame::HeadlessGame(float framesPerSecond, int screenWidth, int screenHeight)
     : frameSeconds_(1.0f / framesPerSecond),
-      application_(std::make_unique<NullBackend>(kScreenWidth, kScreenHeight, static_cast<int>(framesPerSecond))) {
+      application_(std::make_unique<NullBackend>(screenWidth, screenHeight, static_cast<int>(framesPerSecond))) {
     clock_.SetUnixSeconds(kStartUnixSeconds);
     Clock::Install(&clock_);
     Random::InitState(kRandomSeed);

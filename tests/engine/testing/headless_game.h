@@ -31,7 +31,8 @@ class HeadlessGame {
     static constexpr int kScreenWidth = 540;
     static constexpr int kScreenHeight = 960;
 
-    explicit HeadlessGame(float framesPerSecond = kDefaultFrameRate);
+    explicit HeadlessGame(float framesPerSecond = kDefaultFrameRate, int screenWidth = kScreenWidth,
+                          int screenHeight = kScreenHeight);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
