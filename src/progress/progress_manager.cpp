@@ -104,14 +104,14 @@ ProgressManager::FileRead ProgressManager::ReadProgressFileNamed(std::string_vie
     const auto text = engine::Storage::ReadTextResult(name, maxProgressFileBytes);
     if (!text.ok()) {
         if (text.missing()) return {};
-        DebugConsole::Log("Unreadable progress file " + PathOf(name) + ": " + text.error());
+        DebugConsole::LogError("Unreadable progress file " + PathOf(name) + ": " + text.error());
         return {.record = std::nullopt, .damaged = true};
     }
     // An empty file holds nothing worth keeping.
     if (text.value().empty()) return {};
     auto parsed = ParseProgress(text.value());
     if (!parsed.ok()) {
-        DebugConsole::Log("Erroneous progress file " + PathOf(name) + ": " + parsed.error());
+        DebugConsole::LogError("Erroneous progress file " + PathOf(name) + ": " + parsed.error());
         return {.record = std::nullopt, .damaged = true};
     }
     return {.record = std::move(parsed).value(), .damaged = false};
@@ -181,7 +181,7 @@ std::string ProgressManager::GetDataAsJson() const {
 bool ProgressManager::SetProgressFromString(std::string_view source) {
     auto parsed = ParseProgress(source);
     if (!parsed.ok()) {
-        DebugConsole::Log("Could not set progress from string: " + parsed.error());
+        DebugConsole::LogError("Could not set progress from string: " + parsed.error());
         return false;
     }
     progress = std::move(parsed).value();

@@ -95,13 +95,17 @@ std::optional<CoronaConsent> ConsentManager::ReadCoronaFile(const char* fileName
         DebugConsole::Log("Trying to read contents of Corona Consent from file: " + folder + "/" + relative);
         auto text = engine::DocumentsFolder::ReadText(relative, CoronaConsent::kMaxFileBytes);
         if (!text.ok()) {
-            DebugConsole::Log("Could not read Corona Consent from above file");
+            // No older version's file is the usual case; one that is there but unreadable is not.
+            if (text.missing())
+                DebugConsole::Log("Could not read Corona Consent from above file");
+            else
+                DebugConsole::LogWarning("Could not read Corona Consent from above file");
             continue;
         }
         DebugConsole::Log("SUCCESS: " + text.value());
         auto parsed = engine::FromJsonText<CoronaConsent>(text.value());
         if (!parsed.ok()) {
-            DebugConsole::Log("Erroneous corona data string: " + parsed.error());
+            DebugConsole::LogWarning("Erroneous corona data string: " + parsed.error());
             return std::nullopt;
         }
         return std::move(parsed).value();
