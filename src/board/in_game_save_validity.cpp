@@ -169,6 +169,6 @@ std::optional<std::string> InGameSaveValidity::Problem(
 bool InGameSaveValidity::IsResumable(const PlayManager::serializeableGameState& state, int lowestGameLevel,
                                      const std::optional<std::string>& preprocessedCatalogue) {
     const std::optional<std::string> problem = Problem(state, lowestGameLevel, preprocessedCatalogue);
-    if (problem) DebugConsole::Log("The saved level cannot be used: " + *problem);
+    if (problem) DebugConsole::LogWarning("The saved level cannot be used: " + *problem);
     return !problem;
 }

@@ -97,7 +97,7 @@ std::optional<WorldPublishSchedule> FirebaseHelper::GetSanityCheckedWorldPublish
         DebugConsole::IsDebugModeOn() ? "world_publish_schedule_DEBUG" : "world_publish_schedule");
     auto parsed = engine::FromJsonText<WorldPublishSchedule>(text);
     if (!parsed.ok()) {
-        DebugConsole::Log("ERROR: worldPublishSchedule json-data could not be parsed: " + parsed.error());
+        DebugConsole::LogError("ERROR: worldPublishSchedule json-data could not be parsed: " + parsed.error());
         return std::nullopt;
     }
     const auto& entries = parsed.value().worldPublishSchedule;

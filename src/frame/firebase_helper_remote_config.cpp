@@ -175,10 +175,10 @@ void FirebaseHelper::FetchRemoteConfigParameters() {
 void FirebaseHelper::FetchComplete(platform::TaskStatus fetchTask) {
     switch (fetchTask) {
         case platform::TaskStatus::Canceled:
-            DebugConsole::Log("Fetch canceled.");
+            DebugConsole::LogWarning("Fetch canceled.");
             break;
         case platform::TaskStatus::Faulted:
-            DebugConsole::Log("Fetch encountered an error.");
+            DebugConsole::LogWarning("Fetch encountered an error.");
             break;
         case platform::TaskStatus::Completed:
             DebugConsole::Log("Fetch completed successfully!");
@@ -201,7 +201,7 @@ void FirebaseHelper::FetchComplete(platform::TaskStatus fetchTask) {
                     DebugConsole::Log("Fetch throttled until " + UtcText(info.throttledEndTime));
                     break;
                 case platform::FetchFailureReason::Error:
-                    DebugConsole::Log("Fetch failed for unknown reason");
+                    DebugConsole::LogWarning("Fetch failed for unknown reason");
                     break;
                 case platform::FetchFailureReason::Invalid:
                     break;

@@ -73,19 +73,19 @@ void FirebaseHelper::HandleServerTimeResponse(const platform::CallResult& outcom
     std::string message;
     switch (outcome.status) {
         case platform::TaskStatus::Faulted:
-            DebugConsole::Log("[Firebase Functions] Time server call faulted.");
+            DebugConsole::LogWarning("[Firebase Functions] Time server call faulted.");
             for (const platform::CallFailure& failure : outcome.failures) {
                 // Only failures of the function itself carry a code worth reporting.
                 if (!failure.code) continue;
                 const std::string entry = "Error code " +
                                           std::string(platform::FunctionsErrorCodeName(*failure.code)) +
                                           ": " + failure.message;
-                DebugConsole::Log("[Firebase Functions] " + entry);
+                DebugConsole::LogWarning("[Firebase Functions] " + entry);
                 message += entry + ", ";
             }
             break;
         case platform::TaskStatus::Canceled:
-            DebugConsole::Log("[Firebase Functions] Time server call canceled.");
+            DebugConsole::LogWarning("[Firebase Functions] Time server call canceled.");
             if (sendDebugEvents) {
                 Log("ServerTimeCheckEnded",
                     {FirebaseParameter("status", "Canceled"), FirebaseParameter("message", "")});
@@ -94,7 +94,7 @@ void FirebaseHelper::HandleServerTimeResponse(const platform::CallResult& outcom
         case platform::TaskStatus::Completed: {
             DebugConsole::Log("[Firebase Functions] Time server call completed.");
             if (!outcome.data || !outcome.data->is_object()) {
-                DebugConsole::Log("[Firebase Functions] ERROR: Something wrong with time server response.");
+                DebugConsole::LogError("[Firebase Functions] ERROR: Something wrong with time server response.");
                 message = "Server response error";
                 break;
             }
@@ -102,7 +102,7 @@ void FirebaseHelper::HandleServerTimeResponse(const platform::CallResult& outcom
             if (entry == outcome.data->end()) break;
             const auto timestamp = ToTimestamp(*entry);
             if (const auto* failure = std::get_if<std::string>(&timestamp)) {
-                DebugConsole::Log("[Firebase Functions] ERROR: Could not parse timestamp value: " + *failure);
+                DebugConsole::LogError("[Firebase Functions] ERROR: Could not parse timestamp value: " + *failure);
                 message = "Parse error: " + *failure;
                 break;
             }

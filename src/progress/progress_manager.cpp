@@ -118,7 +118,7 @@ ProgressManager::FileRead ProgressManager::ReadProgressFileNamed(std::string_vie
     const auto text = engine::Storage::ReadTextResult(name, maxProgressFileBytes);
     if (!text.ok()) {
         if (text.missing()) return {};
-        DebugConsole::Log("Unreadable progress file " + PathOf(name) + ": " + text.error());
+        DebugConsole::LogError("Unreadable progress file " + PathOf(name) + ": " + text.error());
         // A file refused for what it is (too long, a pipe) was looked at; one
         // the system would not open may be perfectly good.
         if (text.kind() == engine::ErrorKind::Io) return {.record = std::nullopt, .damaged = false, .unreadable = true};
@@ -128,7 +128,7 @@ ProgressManager::FileRead ProgressManager::ReadProgressFileNamed(std::string_vie
     if (text.value().empty()) return {};
     auto parsed = ParseProgress(text.value());
     if (!parsed.ok()) {
-        DebugConsole::Log("Erroneous progress file " + PathOf(name) + ": " + parsed.error());
+        DebugConsole::LogError("Erroneous progress file " + PathOf(name) + ": " + parsed.error());
         return {.record = std::nullopt, .damaged = true};
     }
     return {.record = std::move(parsed).value(), .damaged = false};
@@ -207,7 +207,7 @@ bool ProgressManager::SetProgressFromCloudString(std::string_view source) {
 bool ProgressManager::ReplaceProgressWith(std::string_view source, bool keepLocalPurchases) {
     auto parsed = ParseProgress(source);
     if (!parsed.ok()) {
-        DebugConsole::Log("Could not set progress from string: " + parsed.error());
+        DebugConsole::LogError("Could not set progress from string: " + parsed.error());
         return false;
     }
     if (keepLocalPurchases) progress_records::KeepLocalPurchases(progress, parsed.value());

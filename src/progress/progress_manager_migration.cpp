@@ -76,7 +76,11 @@ std::optional<std::string> ProgressManager::ReadCoronaProgress() const {
             DebugConsole::Log("SUCCESS!");
             return std::move(text).value();
         }
-        DebugConsole::Log("Could not read Corona progress from above file");
+        // No older version's file is the usual case; one that is there but unreadable is not.
+        if (text.missing())
+            DebugConsole::Log("Could not read Corona progress from above file");
+        else
+            DebugConsole::LogWarning("Could not read Corona progress from above file");
     }
     return std::nullopt;
 }
@@ -87,7 +91,7 @@ std::optional<ProgressManager::CoronaData> ProgressManager::ReadCoronaDataFromSt
     // The old level keys are bare numbers, which cannot be field names.
     auto parsed = engine::FromJsonText<CoronaData>(WithFieldNameLevelKeys(coronaProgressString));
     if (!parsed.ok()) {
-        DebugConsole::Log("Erroneous corona data string: " + parsed.error());
+        DebugConsole::LogWarning("Erroneous corona data string: " + parsed.error());
         return std::nullopt;
     }
     return std::move(parsed).value();

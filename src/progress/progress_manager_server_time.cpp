@@ -21,7 +21,7 @@ constexpr int kPublishedWorldsFloor = 92;
 void ProgressManager::UpdateServerTimeCheckData(int serverUnixTimestamp) {
     const int now = Helper::getUTCTimeStamp();
     if (serverUnixTimestamp <= 0) {
-        DebugConsole::Log("Server return invalid timestamp. Did not write it to progress.");
+        DebugConsole::LogWarning("Server return invalid timestamp. Did not write it to progress.");
         return;
     }
     if (MapManager::instance != nullptr) {

@@ -149,7 +149,7 @@ void AdHelper::ShowInterstitial(const std::string& adPlacement, const std::funct
         complete();
         return;
     }
-    DebugConsole::Log("[ADS] Failed! No ads preloaded for " + adPlacement);
+    DebugConsole::LogWarning("[ADS] Failed! No ads preloaded for " + adPlacement);
     complete();
 }
 
@@ -168,5 +168,5 @@ void AdHelper::ShowRewarded(std::function<void()> onRewardGiven, const std::stri
                                          FirebaseHelper::FirebaseParameter("ad_placement", adPlacement)});
         return;
     }
-    DebugConsole::Log("[ADS] Failed! No rewarded ads preloaded.");
+    DebugConsole::LogWarning("[ADS] Failed! No rewarded ads preloaded.");
 }

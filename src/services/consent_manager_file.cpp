@@ -104,15 +104,20 @@ std::optional<bool> ConsentManager::ReadCoronaFile(const char* fileName) {
         DebugConsole::Log("Trying to read contents of Corona Consent from file: " + folder + "/" + relative);
         auto text = engine::DocumentsFolder::ReadText(relative, CoronaConsent::kMaxFileBytes);
         if (!text.ok()) {
-            DebugConsole::Log("Could not read Corona Consent from above file");
-            // A file that is there but cannot be read may hold a refusal.
-            if (!text.missing()) answerMayBeLost_ = true;
+            // No older version's file is the usual case; one that is there but
+            // unreadable is not, and may hold a refusal.
+            if (text.missing()) {
+                DebugConsole::Log("Could not read Corona Consent from above file");
+            } else {
+                DebugConsole::LogWarning("Could not read Corona Consent from above file");
+                answerMayBeLost_ = true;
+            }
             continue;
         }
         DebugConsole::Log("SUCCESS: " + text.value());
         auto outcome = CoronaConsentOutcome(text.value());
         if (!outcome.ok()) {
-            DebugConsole::Log("Erroneous corona data string: " + outcome.error());
+            DebugConsole::LogWarning("Erroneous corona data string: " + outcome.error());
             answerMayBeLost_ = true;
             return std::nullopt;
         }

@@ -62,7 +62,7 @@ void GameServicesHelper::initAndroid(bool /*silent*/, Action OnSuccess, Action O
                 DebugConsole::Log("[GS] Silent Login Sucess");
                 Run(OnSuccess);
             } else {
-                DebugConsole::Log("[GS] Silent Login failed");
+                DebugConsole::LogWarning("[GS] Silent Login failed");
                 Run(OnFailure);
             }
         });
@@ -78,7 +78,7 @@ void GameServicesHelper::UpdateScore(std::string_view leaderboardId, std::int64_
                 DebugConsole::Log("[GS] Update Score Success for " + id);
                 Run(OnSuccess);
             } else {
-                DebugConsole::Log("[GS] Update Score Fail for " + id);
+                DebugConsole::LogWarning("[GS] Update Score Fail for " + id);
                 Run(OnFailure);
             }
         });

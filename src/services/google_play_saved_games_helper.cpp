@@ -48,7 +48,7 @@ void GooglePlaySavedGamesHelper::SignInToCloud(bool silent) {
             SyncDataToGooglePlaySavedGames();
         },
         [silent] {
-            DebugConsole::Log("[CloudSave] Failed to initialize Google Play Games");
+            DebugConsole::LogWarning("[CloudSave] Failed to initialize Google Play Games");
             cloudSaveStatus = silent ? CloudSaveStatus::kIdle : CloudSaveStatus::kError;
         });
 }
@@ -78,7 +78,7 @@ void GooglePlaySavedGamesHelper::SyncDataToGooglePlaySavedGames() {
 
 void GooglePlaySavedGamesHelper::OnSavedGameOpened(const platform::SavedGameOpenResult& opened) {
     if (!opened.succeeded) {
-        DebugConsole::Log("[CloudSave] Failed to open cloud file");
+        DebugConsole::LogWarning("[CloudSave] Failed to open cloud file");
         cloudSaveStatus = CloudSaveStatus::kError;
         return;
     }
@@ -93,7 +93,7 @@ void GooglePlaySavedGamesHelper::OnSavedGameRead(const platform::SavedGameMetada
                                                  const platform::SavedGameReadResult& read) {
     ProgressManager* progress = ProgressManager::Instance();
     if (!read.succeeded || progress == nullptr) {
-        DebugConsole::Log("[CloudSave] Data read failed");
+        DebugConsole::LogWarning("[CloudSave] Data read failed");
         cloudSaveStatus = CloudSaveStatus::kError;
         return;
     }
@@ -133,7 +133,7 @@ void GooglePlaySavedGamesHelper::Write(const platform::SavedGameMetadata& game, 
             DebugConsole::Log("[CloudSave] Successfully wrote cloud file");
             cloudSaveStatus = CloudSaveStatus::kSaved;
         } else {
-            DebugConsole::Log("[CloudSave] Failed to write to cloud file");
+            DebugConsole::LogWarning("[CloudSave] Failed to write to cloud file");
             cloudSaveStatus = CloudSaveStatus::kError;
         }
     });

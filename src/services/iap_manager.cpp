@@ -27,7 +27,7 @@ void IAPManager::OnDestroy() {
 bool IAPManager::PurchaseProduct(const std::string& productId, std::function<void()> onSuccess,
                                  const std::string& purchaseLocationName) {
     if (!manager || !manager->hasInitialized() || manager->GetCatalogItem(productId) == nullptr) {
-        DebugConsole::Log("Cannot purchase, store not initialized or productId not found");
+        DebugConsole::LogWarning("Cannot purchase, store not initialized or productId not found");
         return false;
     }
     purchaseLocation = purchaseLocationName;
@@ -54,7 +54,7 @@ int IAPManager::GetItemQuantity(const std::string& productId) const {
 
 void IAPManager::RestorePurchases() {
     if (!manager || !manager->hasInitialized()) {
-        DebugConsole::Log("Cannot purchase, store not initialized");
+        DebugConsole::LogWarning("Cannot purchase, store not initialized");
         return;
     }
     manager->RestorePurchases();

@@ -61,7 +61,7 @@ std::optional<std::string> internalIAPManager::GetItemLocalizedPriceString(std::
 
 std::int32_t internalIAPManager::GetItemQuantity(std::string_view productId) const {
     if (!initialized_) {
-        DebugConsole::Log("Cannot get quantity, store not initialized");
+        DebugConsole::LogWarning("Cannot get quantity, store not initialized");
         return 0;
     }
     if (const IAPCatalogItem* item = GetCatalogItem(productId)) return item->quantity;
@@ -82,19 +82,21 @@ void internalIAPManager::OnPurchaseClicked(const std::string& productId) {
 
 void internalIAPManager::RestorePurchases() {
     if (!initialized_) {
-        DebugConsole::Log("RestorePurchases FAIL. Not initialized.");
+        DebugConsole::LogWarning("RestorePurchases FAIL. Not initialized.");
         return;
     }
     platform::Purchasing& store = platform::Purchasing::Current();
     if (!store.SupportsRestore()) {
-        DebugConsole::Log(std::string("RestorePurchases FAIL. Not supported on this platform. Current = ") +
+        DebugConsole::LogWarning(std::string("RestorePurchases FAIL. Not supported on this platform. Current = ") +
                           kPlatformName);
         return;
     }
     DebugConsole::Log("RestorePurchases started ...");
     store.RestoreTransactions([](bool succeeded, const std::string& reason) {
-        DebugConsole::Log(succeeded ? std::string("Restoration process succeeded.")
-                                    : "Restoration process failed. Reason: " + reason);
+        if (succeeded)
+            DebugConsole::Log("Restoration process succeeded.");
+        else
+            DebugConsole::LogWarning("Restoration process failed. Reason: " + reason);
     });
 }
 
@@ -107,7 +109,7 @@ void internalIAPManager::OnInitialized(const std::vector<platform::StoreProduct>
 
 void internalIAPManager::OnInitializeFailed(platform::InitializationFailureReason /*reason*/,
                                             const std::optional<std::string>& message) {
-    DebugConsole::Log("Initializing iap FAILED with message: " + message.value_or("N/A"));
+    DebugConsole::LogError("Initializing iap FAILED with message: " + message.value_or("N/A"));
 }
 
 platform::PurchaseProcessingResult internalIAPManager::ProcessPurchase(const platform::PurchaseEvent& purchase) {
@@ -177,7 +179,7 @@ void internalIAPManager::ScheduleFollowUps(const std::string& productId, bool gr
 
 void internalIAPManager::OnPurchaseFailed(const std::string& productId, platform::PurchaseFailureReason reason) {
     const std::string reasonName = platform::PurchaseFailureReasonName(reason);
-    DebugConsole::Log("Received a purchase failed event for " + productId + "with reason " + reasonName);
+    DebugConsole::LogWarning("Received a purchase failed event for " + productId + "with reason " + reasonName);
     SetBlocker(false);
     if (productId.empty()) return;
     const float value = static_cast<float>(GetItemDefaultPriceInUSDCents(productId)) * 0.01f;

@@ -208,24 +208,30 @@ TEST_F(FirebaseRemoteConfigTest, EveryFetchOutcomeIsLoggedAndEndsTheFirstFetch) 
         LastFetchStatus status;
         FetchFailureReason reason;
         std::vector<std::string> lines;
+        // Those of the lines that are warnings: the fetch did not bring values.
+        std::vector<std::string> warnings;
     };
     const Case cases[] = {
         {TaskStatus::Faulted,
          LastFetchStatus::Failure,
          FetchFailureReason::Throttled,
-         {"Fetch encountered an error.", "Fetch throttled until 2024-01-01 12:00:00"}},
+         {"Fetch encountered an error.", "Fetch throttled until 2024-01-01 12:00:00"},
+         {"Fetch encountered an error."}},
         {TaskStatus::Faulted,
          LastFetchStatus::Failure,
          FetchFailureReason::Error,
+         {"Fetch encountered an error.", "Fetch failed for unknown reason"},
          {"Fetch encountered an error.", "Fetch failed for unknown reason"}},
         {TaskStatus::Faulted,
          LastFetchStatus::Failure,
          FetchFailureReason::Invalid,
+         {"Fetch encountered an error."},
          {"Fetch encountered an error."}},
         {TaskStatus::Canceled,
          LastFetchStatus::Pending,
          FetchFailureReason::Invalid,
-         {"Fetch canceled.", "Latest Fetch call still pending."}},
+         {"Fetch canceled.", "Latest Fetch call still pending."},
+         {"Fetch canceled."}},
     };
     for (const Case& c : cases) {
         FirebaseHelper::ResetRunState();
@@ -238,6 +244,7 @@ TEST_F(FirebaseRemoteConfigTest, EveryFetchOutcomeIsLoggedAndEndsTheFirstFetch) 
         MarkLog();
         FirebaseHelper::FetchComplete(c.task);
         EXPECT_EQ(Lines(), c.lines);
+        EXPECT_EQ(LinesAt(LogLevel::Warning), c.warnings);
         EXPECT_TRUE(FirebaseHelper::HasRemoteConfigLoadedOrBeenAttempted()) << c.lines.back();
     }
     EXPECT_EQ(std::count(remoteConfig.calls.begin(), remoteConfig.calls.end(), "Activate"), 0);
@@ -281,7 +288,9 @@ TEST_F(FirebaseRemoteConfigTest, LocalServiceWithoutAFileRunsOnTheRegisteredDefa
     EXPECT_TRUE(log.Contains("Fetch failed for unknown reason"));
     EXPECT_EQ(FirebaseHelper::GetSpinRewardProbability(), 0.5f);
     EXPECT_EQ(FirebaseHelper::GetInstagramUrl(), "https://www.instagram.com/pomberlygame/");
-    EXPECT_TRUE(LinesAt(LogLevel::Warning).empty());
+    // A fetch that brought nothing is a warning, not news.
+    EXPECT_EQ(LinesAt(LogLevel::Warning),
+              (std::vector<std::string>{"Fetch encountered an error.", "Fetch failed for unknown reason"}));
 }
 
 }  // namespace

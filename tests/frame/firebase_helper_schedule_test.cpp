@@ -42,7 +42,7 @@ TEST_F(FirebaseScheduleTest, ScheduleIsRejectedWholeOnItsFirstBadEntry) {
     const Case cases[] = {
         {"{}", false, LogLevel::Info, "World publish schedule was empty"},
         {R"({"worldPublishSchedule": []})", false, LogLevel::Info, "World publish schedule was empty"},
-        {"{\"worldPublishSchedule\": [", false, LogLevel::Info,
+        {"{\"worldPublishSchedule\": [", false, LogLevel::Error,
          "ERROR: worldPublishSchedule json-data could not be parsed: "},
         {R"({"worldPublishSchedule": [{"publishDate": "2024-03-01", "totalWorldsPublished": 0}]})", false,
          LogLevel::Error, "Invalid data found in world publish schedule at date 2024-03-01"},
@@ -68,7 +68,7 @@ TEST_F(FirebaseScheduleTest, ScheduleIsRejectedWholeOnItsFirstBadEntry) {
              {"publishDate": "2147483647-12-31", "totalWorldsPublished": 1001}]})",
          false, LogLevel::Error, "Invalid data found in world publish schedule at date 2147483647-12-31"},
         {R"({"worldPublishSchedule": [{"publishDate": "2024-03-01", "totalWorldsPublished": 2147483648}]})",
-         false, LogLevel::Info, "ERROR: worldPublishSchedule json-data could not be parsed: "},
+         false, LogLevel::Error, "ERROR: worldPublishSchedule json-data could not be parsed: "},
         {longSchedule.c_str(), false, LogLevel::Error,
          "World publish schedule has 1001 entries, more than 1000"},
         {R"({"worldPublishSchedule": [{"publishDate": "2024-03-01", "totalWorldsPublished": 10, "note": "x"},

@@ -88,8 +88,9 @@ TEST_P(LoadOrderTest, TakesTheFirstSourceThatYieldsARecord) {
     }
     EXPECT_EQ(LoadLines(), expectedLines);
 
+    // A damaged progress file is an error of the log, not news.
     int erroneous = 0;
-    for (const std::string& line : LinesAt(engine::LogLevel::Info)) {
+    for (const std::string& line : LinesAt(engine::LogLevel::Error)) {
         if (line.starts_with("Erroneous progress file ") || line.starts_with("Unreadable progress file ")) {
             ++erroneous;
         }
@@ -139,7 +140,7 @@ TEST_F(LoadTest, BrokenFileLineNamesTheFileAndTheParserMessage) {
     Store();
     const std::string prefix = "Erroneous progress file " + folder.PathOf("data.json").string() + ": ";
     bool found = false;
-    for (const std::string& line : LinesAt(engine::LogLevel::Info)) {
+    for (const std::string& line : LinesAt(engine::LogLevel::Error)) {
         if (line.starts_with(prefix)) found = line.size() > prefix.size();
     }
     EXPECT_TRUE(found);

@@ -43,7 +43,7 @@ void AnswerDone(GameServices::Done done, bool succeeded) {
 }
 
 void Refused(std::string_view step) {
-    engine::Log::Info(fmt::format("game services: {} fails as services.json says", step));
+    engine::Log::Warning(fmt::format("game services: {} fails as services.json says", step));
 }
 
 }  // namespace

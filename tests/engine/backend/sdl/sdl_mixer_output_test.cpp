@@ -66,7 +66,9 @@ TEST(SdlMixerOutputTest, WithoutADeviceEverythingGoesOnSilently) {
     AudioMixer::VoiceId voice = AudioMixer::Start({AudioClips::Get(AudioClips::kDemoClick)});
     EXPECT_TRUE(AudioMixer::IsPlaying(voice));
     EXPECT_FALSE(AudioMixer::IsAudible(voice));
-    EXPECT_EQ(log.Messages(LogLevel::Info).size(), 1u);
+    // One warning says so; nothing of it at the information level.
+    EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.Messages(LogLevel::Info).empty());
     AudioMixer::Reset();
 }
 
