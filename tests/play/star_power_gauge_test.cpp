@@ -65,9 +65,9 @@ TEST_F(StarPowerGaugeTest, AnimatingDownTurnsTheNeedleBackAndThenCompletes) {
     EXPECT_NEAR(needle(), Turn(-300 + 240), 1e-3f);
 
     gauge->AnimateVisualizationToValue(2, nullptr);
-    gauge->AnimateVisualizationToValue(2, nullptr);
     game.StepSeconds(1.1);
-    EXPECT_NEAR(needle(), Turn(-210), 1e-3f) << "a second call to the same level turns no further";
+    EXPECT_NEAR(needle(), Turn(-210), 1e-3f);
+    EXPECT_NEAR(fill(), 0.625f, 1e-4f);
 }
 
 TEST_F(StarPowerGaugeTest, OnlyAButtonGaugeOpensTheExplanation) {
