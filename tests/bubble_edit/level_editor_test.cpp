@@ -18,6 +18,7 @@
 #include "platform/attribution/fake_attribution.h"
 #include "play/level_ui_fixture.h"
 #include "progress/progress_manager.h"
+#include "screens/popup_texts.h"
 #include "screens/ui_settings_script.h"
 #include "ui/popup_details.h"
 #include "ui/ui_overlay_message_script.h"
@@ -28,21 +29,8 @@
 // build (scripts/test builds both).
 namespace {
 
-std::vector<std::string> Texts(const std::optional<std::vector<std::optional<std::string>>>& list) {
-    std::vector<std::string> texts;
-    if (list) {
-        for (const auto& text : *list) texts.push_back(text.value_or(""));
-    }
-    return texts;
-}
-
-std::vector<std::string> ButtonTexts(const PopupDetails& details) {
-    std::vector<std::string> texts;
-    if (details.genericButtonGroupItems) {
-        for (const auto& item : *details.genericButtonGroupItems) texts.push_back(item.text.value_or(""));
-    }
-    return texts;
-}
+using popup_testing::ButtonTexts;
+using popup_testing::Texts;
 
 // Level 1 being played with its HUD, the settings button's script beside it.
 class LevelEditorTest : public level_testing::LevelWithUiTest {

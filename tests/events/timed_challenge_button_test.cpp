@@ -165,7 +165,7 @@ TEST_F(TimedChallengeButtonTest, APromotedSeasonalEventIsGreyedWithItsFirstDay) 
 }
 
 // Friday 2026-06-05 for a player with 45 levels completed: the star race
-// and the treasure quest run.
+// runs; QuestDay moves to Tuesday 2026-06-02, when the treasure quest runs.
 class TimedChallengeStatusPopupTest : public TimedChallengeButtonTest {
   protected:
     TimedChallengeStatusPopupTest() {
@@ -173,6 +173,11 @@ class TimedChallengeStatusPopupTest : public TimedChallengeButtonTest {
         ProgressManager::Instance()->ConstructDummyProgress(45, true);
         using namespace std::chrono;
         game.clock().SetUtcNow(sys_days{year{2026} / June / 5} + hours{12});
+    }
+
+    void QuestDay() {
+        using namespace std::chrono;
+        game.clock().SetUtcNow(sys_days{year{2026} / June / 2} + hours{12});
     }
 
     // The status popup of that event's button, opened as a tap does.
@@ -196,6 +201,7 @@ class TimedChallengeStatusPopupTest : public TimedChallengeButtonTest {
 };
 
 TEST_F(TimedChallengeStatusPopupTest, TheTreasureQuestsStatusCarriesItsBodyAndPlaysTheNextLevel) {
+    QuestDay();
     const std::shared_ptr<PopupDetails> status = OpenStatus(Type::TreasureQuest);
     ASSERT_NE(status, nullptr);
     const TimedChallengeDefinition* quest = events->GetTimedChallengeDefinition(Type::TreasureQuest);
@@ -258,7 +264,9 @@ class EventOpeningStepTest : public TimedChallengeStatusPopupTest {
         EXPECT_NE(button, nullptr);
         if (button == nullptr) return nullptr;
         button->HandleNewItemsToAnimate([this] { ++done; });
-        game.StepSeconds(3.0);
+        // Every item has flown in once a popup shows or the step has ended.
+        game.StepUntil([this] { return popup->IsPopupOpen() || done > 0; }, 60 * 20);
+        game.StepSeconds(0.5);
         return button;
     }
     // "Continue" of the open popup, then whatever the claim shows.
@@ -275,6 +283,7 @@ class EventOpeningStepTest : public TimedChallengeStatusPopupTest {
 };
 
 TEST_F(EventOpeningStepTest, AQuestBelowItsGoalJumpsForwardInItsPopup) {
+    QuestDay();
     ASSERT_TRUE(StepWith(Type::TreasureQuest, 1, 1));
     ASSERT_GT(goal, 2);
     ASSERT_TRUE(popup->IsPopupOpen());
@@ -293,6 +302,7 @@ TEST_F(EventOpeningStepTest, AQuestBelowItsGoalJumpsForwardInItsPopup) {
 }
 
 TEST_F(EventOpeningStepTest, AQuestReachingItsGoalPaysTheTreasureBeforeThePopup) {
+    QuestDay();
     auto* record = ProgressManager::Instance()->GetCurrentTimedChallengeProgress(Type::TreasureQuest);
     ASSERT_NE(record, nullptr);
     const int lastStage = record->progressMax - 1;

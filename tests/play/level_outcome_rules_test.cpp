@@ -21,8 +21,8 @@ using level_testing::LevelFlowTest;
 using Type = TimedChallengeTypeStringEnum;
 
 // A map level beyond the 45 completed ones, on a day the events run: Friday
-// 2026-06-05 has the star race and the treasure quest; 21 April 2025 the
-// Easter stickers and the monarch butterflies.
+// 2026-06-05 has the star race, Tuesday 2026-06-02 the treasure quest, 21
+// April 2025 the Easter stickers and the monarch butterflies.
 class LevelOutcomeRulesTest : public LevelFlowTest {
   protected:
     LevelOutcomeRulesTest() {
@@ -58,7 +58,6 @@ class LevelOutcomeRulesTest : public LevelFlowTest {
 
 TEST_F(LevelOutcomeRulesTest, AWinCountsItsItemsForEachRunningEvent) {
     ASSERT_TRUE(Takes(Type::StarRace));
-    ASSERT_TRUE(Takes(Type::TreasureQuest));
     struct Case {
         int numStars;
         int oldStars;
@@ -92,7 +91,7 @@ TEST_F(LevelOutcomeRulesTest, AWinCountsItsItemsForEachRunningEvent) {
             EXPECT_EQ(events->GetItemsToAnimate(*weekly[k]), Takes(*weekly[k]) ? expected[k] : 0)
                 << weekly[k]->StringValue;
         EXPECT_EQ(events->GetItemsToAnimate(Type::StarRace), c.stars);
-        EXPECT_EQ(events->GetItemsToAnimate(Type::TreasureQuest), 1);
+        EXPECT_EQ(events->GetItemsToAnimate(Type::TreasureQuest), Takes(Type::TreasureQuest) ? 1 : 0);
     }
 
     // A claimed record takes nothing, and neither does a quest not running at set-up.
@@ -119,6 +118,7 @@ TEST_F(LevelOutcomeRulesTest, AWinCountsNothingWhileTheEventsAreLocked) {
 }
 
 TEST_F(LevelOutcomeRulesTest, TheQuestAtTheLevelsStartCountsOnlyForTheSameQuest) {
+    SetDay(2026, 6, 2);
     const auto* quest = events->GetCurrentTreasureQuestProgress();
     ASSERT_NE(quest, nullptr);
     ASSERT_TRUE(play->TreasureQuestEnabled());

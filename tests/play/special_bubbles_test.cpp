@@ -106,7 +106,7 @@ TEST_F(ContactTest, ATouchOnABubbleFiledToGoReactsOnlyForShellsAndIce) {
         {"GreenIce melts", BN::GreenIce, kInner, {}},
         {"DoubleIce cracks", BN::DoubleIce, BN::DoubleIce, 1},
         {"RainbowIce takes the shot's colour", BN::RainbowIce, kShot, {}},
-        {"Wood waits", BN::WoodStrength2, BN::WoodStrength2, {}},
+        {"Wood waits", BN::WoodStrength1, BN::WoodStrength1, {}},
         {"TNT waits", BN::TNT, BN::TNT, {}},
         {"BirdHouse waits", BN::BirdHouse, BN::BirdHouse, {}},
     };

@@ -21,6 +21,7 @@
 #include "platform/attribution/fake_attribution.h"
 #include "play/level_ui_fixture.h"
 #include "progress/progress_manager.h"
+#include "screens/popup_texts.h"
 #include "screens/ui_settings_script.h"
 #include "ui/popup_details.h"
 #include "ui/ui_popup_script.h"
@@ -29,21 +30,8 @@ namespace {
 
 using progress_records::ProgressData;
 
-std::vector<std::string> Texts(const std::optional<std::vector<std::optional<std::string>>>& list) {
-    std::vector<std::string> texts;
-    if (list) {
-        for (const auto& text : *list) texts.push_back(text.value_or(""));
-    }
-    return texts;
-}
-
-std::vector<std::string> ButtonTexts(const PopupDetails& details) {
-    std::vector<std::string> texts;
-    if (details.genericButtonGroupItems) {
-        for (const auto& item : *details.genericButtonGroupItems) texts.push_back(item.text.value_or(""));
-    }
-    return texts;
-}
+using popup_testing::ButtonTexts;
+using popup_testing::Texts;
 
 std::vector<std::string> LearnLabels(const PopupDetails& details) {
     std::vector<std::string> labels;

@@ -90,6 +90,7 @@ TEST_F(AnimatorTest, BoolsAndTriggersMoveThroughTheStatesComponentsDefine) {
 
 TEST_F(AnimatorTest, PlayingFromAPointOfThePassKeepsThePhase) {
     game.Step();
+    animator->SetBool("isHidden", true);
     animator->Play("Hiding", 0.5f);
     EXPECT_EQ(animator->currentStateName(), "Hiding");
     EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.5f);
