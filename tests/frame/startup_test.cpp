@@ -139,8 +139,9 @@ TEST_F(StartupTest, LogsTheStartUpStepsInOrderAndSetsTheMenuUpOnce) {
         "Target frame rate: 60",
         "Helper.GetDeviceTargetFrameRate(): 60",
         "Display refresh rate: 60",
-        "GameManager is now Initializing scene Menu",
+        // The stored choice reaches the services before the menu can send anything.
         "[CM] Passing analytics consent status TRUE",
+        "GameManager is now Initializing scene Menu",
         "Attempted to send Consent information to Firebase",
         "[Notifications] Initializing...",
     };
@@ -203,9 +204,10 @@ TEST_F(StartupTest, FirstFrameStartsTheServicesAndSendsTheStoredConsent) {
     game.Step(3);
 
     EXPECT_EQ(analytics.dependencyChecks, 1);
-    // Collection on, then the stored consent: unanswered counts as yes.
-    ASSERT_GE(analytics.collectionSwitches.size(), 2u);
-    EXPECT_EQ(analytics.collectionSwitches[analytics.collectionSwitches.size() - 2], true);
+    // Collection follows the stored consent from its first switch on (it is
+    // never switched on before the choice is known): unanswered counts as yes.
+    ASSERT_FALSE(analytics.collectionSwitches.empty());
+    EXPECT_EQ(analytics.collectionSwitches.front(), true);
     EXPECT_EQ(analytics.collectionSwitches.back(), true);
     std::vector<std::string> names;
     for (const auto& event : analytics.events) names.push_back(event.name);
