@@ -24,7 +24,10 @@ T* ComponentCast(Component* component) {
         // Offsets from the component to its T part by concrete class; kNotA when it has none.
         static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
         static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-        const std::type_info* concrete = &typeid(*component);
+        // Spelled through T, so that the class is looked at where the cast is
+        // used (Component is complete there), not where this header is read.
+        using Dynamic = std::conditional_t<std::is_class_v<T>, Component, Component>;
+        const std::type_info* concrete = &typeid(*static_cast<Dynamic*>(component));
         auto found = offsets.find(concrete);
         if (found == offsets.end()) {
             T* cast = dynamic_cast<T*>(component);
