@@ -51,7 +51,8 @@ engine::GameObject* UIWidgetTemplates::BuildShopItem(engine::Transform* parent) 
     script->nameText->SetWrapping(false);
     UIBuilder::FitLabel(script->nameText);
     script->itemSymbol = UIBuilder::Picture(UIBuilder::Centered("Symbol", item->transform(), {180, 180}, {0, 10}), "");
-    engine::RectTransform* price = UIBuilder::Centered("Price", item->transform(), {220, 80}, {0, -135});
+    // Room for a name on two lines where the price line carries one (the Learn cards).
+    engine::RectTransform* price = UIBuilder::Centered("Price", item->transform(), {240, 110}, {0, -135});
     UIBuilder::Sliced(price, "ui_price_plate");
     script->priceText = UIBuilder::Label(UIBuilder::Fill("Text", price->transform(), 6), "", 42,
                                          Alignment::MiddleCenter, UIBuilder::kInk, true);
