@@ -25,7 +25,9 @@ using engine::Vec2;
 // In front of the scenes' own canvases, behind the loading clouds.
 constexpr int kViewSortingOrder = 500;
 
-constexpr Color kBackdrop{0.06f, 0.1f, 0.24f, 0.72f};
+// The consent view is a screen of its own, not a popup over the scene: its
+// backdrop hides the scene (and its logo) rather than dimming it.
+constexpr Color kBackdrop{0.06f, 0.1f, 0.24f, 1};
 constexpr Color kInk{0.16f, 0.23f, 0.4f, 1};
 constexpr Color kTitleInk{0.12f, 0.27f, 0.55f, 1};
 constexpr Color kLinkInk{0.18f, 0.43f, 0.84f, 1};

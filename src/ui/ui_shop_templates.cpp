@@ -12,6 +12,7 @@ using engine::Color;
 
 constexpr float kItemWidth = 250;
 constexpr float kItemHeight = 380;
+constexpr float kItemSpacing = 24;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ engine::GameObject* UIWidgetTemplates::BuildShopItemGroup(engine::Transform* par
 
     engine::RectTransform* view = UIBuilder::Centered("ScrollView", group->transform(), {1140, kItemHeight + 40});
     UIBuilder::Ask(view, -1, kItemHeight + 40);
-    script->itemContainer = HorizontalScroll(view, 24, &script->scrollRect);
+    script->itemContainer = HorizontalScroll(view, kItemSpacing, &script->scrollRect);
     return group->gameObject();
 }
 
@@ -51,15 +52,19 @@ engine::GameObject* UIWidgetTemplates::BuildShopItem(engine::Transform* parent) 
     script->nameText->SetWrapping(false);
     UIBuilder::FitLabel(script->nameText);
     script->itemSymbol = UIBuilder::Picture(UIBuilder::Centered("Symbol", item->transform(), {180, 180}, {0, 10}), "");
-    engine::RectTransform* price = UIBuilder::Centered("Price", item->transform(), {220, 80}, {0, -135});
+    // Room for a name on two lines where the price line carries one (the Learn cards).
+    engine::RectTransform* price = UIBuilder::Centered("Price", item->transform(), {240, 110}, {0, -135});
     UIBuilder::Sliced(price, "ui_price_plate");
     script->priceText = UIBuilder::Label(UIBuilder::Fill("Text", price->transform(), 6), "", 42,
                                          Alignment::MiddleCenter, UIBuilder::kInk, true);
     script->priceText->SetWrapping(false);
-    engine::RectTransform* tag = UIBuilder::Centered("Tag", item->transform(), {270, 66}, {0, 196});
+    // As wide as a tile and the gap to its neighbour, so neighbours' ribbons never meet.
+    engine::RectTransform* tag = UIBuilder::Centered("Tag", item->transform(), {kItemWidth + kItemSpacing, 66}, {0, 196});
     UIBuilder::Sliced(tag, "ui_tag_ribbon");
     script->itemTag = tag->gameObject();
-    script->itemTagText = UIBuilder::Label(UIBuilder::Fill("Text", tag->transform(), 4), "", 34,
+    // The shop popup is scaled down on small screens: the ribbon's letters are
+    // drawn large enough to stay readable there, across the ribbon's full width.
+    script->itemTagText = UIBuilder::Label(UIBuilder::Fill("Text", tag->transform(), 0), "", 38,
                                            Alignment::MiddleCenter, Color::White(), true);
     script->itemTagText->SetWrapping(false);
     return item->gameObject();

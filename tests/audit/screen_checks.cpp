@@ -114,6 +114,12 @@ class Checker {
             shown_.push_back(Seen(element));
             if (CoversScreen(element.rect) && element.alpha >= 0.3f) modalOwners_.insert(element.owner);
         }
+        // Nothing under a full-screen opaque colour can be seen at all.
+        for (std::size_t i = elements_.size(); i-- > 0;) {
+            if (!IsOpaqueCover(elements_[i])) continue;
+            for (std::size_t j = 0; j < i; ++j) shown_[j] = false;
+            break;
+        }
         // Whatever lies under a full-screen dimmer or blocker is the
         // background of what is on top, not something the player uses now.
         for (std::size_t i = elements_.size(); i-- > 0;) {
@@ -208,6 +214,11 @@ class Checker {
             Report(element, fmt::format("text \"{}\" ({} wide) runs to the edges of {} ({} wide)", text.text(),
                                         Px(glyphs.width), under.path, Px(under.rect.width)));
         }
+    }
+
+    static bool IsOpaqueCover(const Element& element) {
+        const auto* image = dynamic_cast<const engine::Image*>(element.graphic);
+        return image != nullptr && image->sprite().empty() && element.alpha >= 0.99f && CoversScreen(element.rect);
     }
 
     // A game's logo is read like a text.

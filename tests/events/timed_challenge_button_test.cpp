@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/templates.h"
+#include "engine/core/transform.h"
 #include "engine/io/json.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -141,7 +143,11 @@ TEST_F(TimedChallengeButtonTest, TheQueueHasOneStepPerEventButton) {
     std::list<MapSceneOpenQueue::Step> queue;
     MapOpeningSteps::QueueBackSteps(queue, *map, hud);
     const auto* panel = hud.uiTimedChallenge.Get()->GetComponent<UITimedChallengePanelScript>();
-    EXPECT_EQ(panel->buttonContainer->children().size(), events->timedChallengeDefinitions.size());
+    // The column holds the gift wheel and daily puzzle buttons too, then one button per event.
+    std::size_t eventButtons = 0;
+    for (const engine::Transform* child : panel->buttonContainer->children())
+        if (child->gameObject()->GetComponent<UITimedChallengeButtonScript>() != nullptr) ++eventButtons;
+    EXPECT_EQ(eventButtons, events->timedChallengeDefinitions.size());
     // The daily puzzle stars, then one per event button.
     EXPECT_EQ(queue.size(), 1 + events->timedChallengeDefinitions.size());
 }
