@@ -151,6 +151,7 @@ class MapManager : public engine::Component {
     float LevelLocalY(int level, int world) const;
     void PlaceWorld(int j, float bottom, int& level, int highestAvailable);
     void PlaceBarrier(int highestAvailable, float top);
+    float LockClearOfHud(float cameraY, float orthographicSize, float hud, float highestCameraY) const;
     void QueueFinishedLevelSteps();
     void FitCamera();
     void UpdateAmbience(float cameraY);

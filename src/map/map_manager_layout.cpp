@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -6,7 +7,9 @@
 #include "engine/core/templates.h"
 #include "engine/render/camera.h"
 #include "engine/device/display.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "frame/debug_console.h"
 #include "frame/firebase_helper.h"
 #include "map/cloud_barrier_script.h"
@@ -111,6 +114,7 @@ void MapManager::InitializeMap() {
         }
     }
     PlaceBarrier(available, bottom);
+    scrolling->SetCameraY(LockClearOfHud(y, size, hud, top - size + headroom), 0);
     if (activeLevelButton) QueueFinishedLevelSteps();
 }
 
@@ -143,6 +147,38 @@ void MapManager::PlaceWorld(int j, float bottom, int& level, int available) {
         }
         ++level;
     }
+}
+
+// Opening with the cloud barrier's lock and speech bubble half under the HUD
+// hides them under the counters: the camera rises until they are clear, or
+// where the view is too short for them and the level to play, sinks until
+// they are above it; either way the level to play stays in view.
+float MapManager::LockClearOfHud(float cameraY, float orthographicSize, float hud, float highestCameraY) const {
+    constexpr float kMargin = 0.2f;
+    constexpr float kLevelButtonReach = 1;  // the level button's half height, about
+    const CloudBarrierScript* barrier = cloudBarrier.Get();
+    if (barrier == nullptr) return cameraY;
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    const auto include = [&](const engine::GameObject* object) {
+        const auto* rect = object != nullptr && object->activeInHierarchy() ? object->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect == nullptr) return;
+        for (const engine::Vec3& corner : rect->GetWorldCorners()) {
+            low = std::min(low, corner.y);
+            high = std::max(high, corner.y);
+        }
+    };
+    include(barrier->lockPanel.Get());
+    if (const engine::Button* info = barrier->infoButton.Get()) include(info->gameObject());
+    include(barrier->speechBubble.Get());
+    const float viewTop = cameraY + orthographicSize;
+    if (low > high || low >= viewTop || high <= viewTop - hud) return cameraY;
+    const float level = GetLevelButtonDistanceFromMapBottom(lastPlayedLevel);
+    const float raised = std::min(high + hud + kMargin - orthographicSize, highestCameraY);
+    if (level - kLevelButtonReach > raised - orthographicSize) return raised;
+    const float sunk = low - orthographicSize;
+    if (level + kLevelButtonReach < sunk + orthographicSize - hud) return sunk;
+    return cameraY;
 }
 
 void MapManager::PlaceBarrier(int available, float top) {

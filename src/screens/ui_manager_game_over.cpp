@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/text.h"
 #include "frame/text_form.h"
 #include "progress/progress_manager.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr float kSlideInDelaySeconds = 0.6f;
 constexpr float kSlideInSeconds = 1.2f;
+// Room between the end of the action button's word and the hand's fingertip.
+constexpr float kHandBesideLabel = 40;
 constexpr const char* kGameOverLocation = "GameOverPopup";
 // Catalogue suffixes of the Super Spin products.
 constexpr const char* kSingleSpinProduct = "superspingameover";
@@ -166,6 +170,12 @@ void UIManager::SetGameOver(std::function<void()> SpinFunction, bool isHitTheWal
     UIPopupScript* popup = UIPopupScript::Instance();
     if (popup == nullptr) return;
     popup->ShowPopup(std::move(details), 0, kSlideInDelaySeconds, kSlideInSeconds);
-    if (offer == GameOverOffer::TryForFree && popup->actionButtonText != nullptr)
-        PlaceTutorialHand({0.5f, 0.5f, 0}, popup->actionButtonText->transform(), true);
+    if (offer == GameOverOffer::TryForFree && popup->actionButtonText != nullptr) {
+        engine::Text* label = popup->actionButtonText;
+        PlaceTutorialHand({0.5f, 0.5f, 0}, label->transform(), true);
+        // The hand's picture lies right of and below its fingertip: the tip
+        // goes just past the word's end, so "Free" stays readable.
+        if (engine::GameObject* hand = GetTutorialHand())
+            hand->transform()->SetLocalPosition({label->preferredWidth() / 2 + kHandBesideLabel, 0, 0});
+    }
 }

@@ -117,6 +117,12 @@ Visit Gallery() {
         looks.push_back(Step("page " + pages[i].name, [i] {
             auto* gallery = engine::GameObject::FindObjectOfType<UIGalleryScript>();
             if (gallery != nullptr && i > 0) gallery->ShowNext();
+            // The page is audited as the game shows it: the gallery's own Next
+            // button and page label are a developer's controls laid over it
+            // (in landscape a page's popup reaches down to them).
+            for (const char* control : {"NextButton", "PageLabel"}) {
+                if (engine::GameObject* shown = engine::GameObject::Find(control)) shown->SetActive(false);
+            }
         }, 1.5));
     }
     return {"gallery",
