@@ -176,15 +176,25 @@ std::string Joined(std::string_view head, const std::string& tail) {
     return std::string(head) + "." + tail;
 }
 
+// A number wider than its field is brought to the field's range and logged,
+// as the record reader does.
+template <typename Number>
+void SaturateInto(Number number, int& field) {
+    if (std::in_range<int>(number)) {
+        field = static_cast<int>(number);
+        return;
+    }
+    field = std::cmp_less(number, 0) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    engine::json_detail::LogClamped(Json(number), std::to_string(field));
+}
+
 std::optional<Mismatch> ReadInteger(const Value& value, int& field) {
     if (value.kind == Value::Kind::Integer) {
-        if (!std::in_range<int>(value.integer)) return Expected("an integer in range", value);
-        field = static_cast<int>(value.integer);
+        SaturateInto(value.integer, field);
         return std::nullopt;
     }
     if (value.kind == Value::Kind::Unsigned) {
-        if (!std::in_range<int>(value.unsignedInteger)) return Expected("an integer in range", value);
-        field = static_cast<int>(value.unsignedInteger);
+        SaturateInto(value.unsignedInteger, field);
         return std::nullopt;
     }
     return Expected("an integer", value);
@@ -195,8 +205,14 @@ std::optional<Mismatch> ReadFloat(const Value& value, float& field) {
     const double number = value.kind == Value::Kind::Float     ? value.real
                           : value.kind == Value::Kind::Integer ? static_cast<double>(value.integer)
                                                                : static_cast<double>(value.unsignedInteger);
-    if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
-        return Expected("a smaller number", value);
+    const double widest = static_cast<double>(std::numeric_limits<float>::max());
+    if (std::abs(number) > widest) {
+        field = static_cast<float>(std::copysign(widest, number));
+        const Json read = value.kind == Value::Kind::Float     ? Json(value.real)
+                          : value.kind == Value::Kind::Integer ? Json(value.integer)
+                                                               : Json(value.unsignedInteger);
+        engine::json_detail::LogClamped(read, std::to_string(field));
+        return std::nullopt;
     }
     field = static_cast<float>(number);
     return std::nullopt;

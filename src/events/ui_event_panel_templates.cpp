@@ -218,10 +218,11 @@ engine::GameObject* UIEventPanelTemplates::BuildStarRaceLane() {
     giftRect->Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {130, 143}, {0, 10});
     gift->transform()->SetLocalScale({0.65f, 0.65f, 1});
     lane->gift = gift->GetComponent<UIClickableRewardItemScript>();
-    // The icon's own quantity sits on its shoulder, clear of the banner's below.
+    // The icon's own quantity sits on its shoulder, clear of the banner's below,
+    // scaled back up against the icon's shrink so that it stays readable.
     if (auto* ribbon = lane->gift->multiplier->transform()->parent()->gameObject()->GetComponent<engine::RectTransform>()) {
         ribbon->SetAnchoredPosition({60, 84});
-        ribbon->transform()->SetLocalScale({0.7f, 0.7f, 1});
+        ribbon->transform()->SetLocalScale({1.25f, 1.25f, 1});
     }
     engine::RectTransform* banner = UIBuilder::Rect("Banner", prize->transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
                                                     {140, 70}, {0, 4});

@@ -42,7 +42,7 @@ TEST_F(FirebaseScheduleTest, ScheduleIsRejectedWholeOnItsFirstBadEntry) {
     const Case cases[] = {
         {"{}", false, LogLevel::Info, "World publish schedule was empty"},
         {R"({"worldPublishSchedule": []})", false, LogLevel::Info, "World publish schedule was empty"},
-        {"{\"worldPublishSchedule\": [", false, LogLevel::Info,
+        {"{\"worldPublishSchedule\": [", false, LogLevel::Error,
          "ERROR: worldPublishSchedule json-data could not be parsed: "},
         {R"({"worldPublishSchedule": [{"publishDate": "2024-03-01", "totalWorldsPublished": 0}]})", false,
          LogLevel::Error, "Invalid data found in world publish schedule at date 2024-03-01"},

@@ -98,6 +98,8 @@ Result<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_view>& 
 
         if (flag == "--help" || flag == "-h") {
             if (!takesNoValue(options.help)) return fail(fmt::format("{} takes no value", flag));
+        } else if (flag == "--version") {
+            if (!takesNoValue(options.version)) return fail("--version takes no value");
         } else if (flag == "--headless") {
             if (!takesNoValue(options.headless)) return fail("--headless takes no value");
         } else if (flag == "--debug") {
@@ -213,6 +215,7 @@ std::string LaunchOptions::Help(bool developmentBuild, std::string_view sceneNam
     help += "  --safe-area X,Y,W,H the screen's safe area in pixels (origin bottom left)\n";
     if (developmentBuild) help += "  --debug             turn the game's debug mode on\n";
     help +=
+        "  --version           show the version\n"
         "  --help              show this text\n"
         "input file: ";
     help += InputScript::kFormatHelp;
