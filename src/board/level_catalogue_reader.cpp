@@ -176,25 +176,14 @@ std::string Joined(std::string_view head, const std::string& tail) {
     return std::string(head) + "." + tail;
 }
 
-// A number wider than its field is brought to the field's range and logged,
-// as the record reader does.
-template <typename Number>
-void SaturateInto(Number number, int& field) {
-    if (std::in_range<int>(number)) {
-        field = static_cast<int>(number);
-        return;
-    }
-    field = std::cmp_less(number, 0) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    engine::json_detail::LogClamped(Json(number), std::to_string(field));
-}
-
 std::optional<Mismatch> ReadInteger(const Value& value, int& field) {
     if (value.kind == Value::Kind::Integer) {
-        SaturateInto(value.integer, field);
+        // Wider than the field: clamped and logged, as the record reader does.
+        engine::json_detail::SaturateInto(Json(value.integer), value.integer, field);
         return std::nullopt;
     }
     if (value.kind == Value::Kind::Unsigned) {
-        SaturateInto(value.unsignedInteger, field);
+        engine::json_detail::SaturateInto(Json(value.unsignedInteger), value.unsignedInteger, field);
         return std::nullopt;
     }
     return Expected("an integer", value);
